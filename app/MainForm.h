@@ -1,0 +1,38 @@
+#pragma once
+// The hidden main window: it carries the startup sequence and owns the process-wide state
+// (settings file, paths, refresh delay). It is never seen.
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "app/Settings.h"
+
+class TMainForm : public QWidget {
+  Q_OBJECT
+public:
+  explicit TMainForm(QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  // The startup sequence; returns false when the program must quit without showing the editor.
+  bool Startup();
+  // Startup, then the editor window modally, then close: what the first activation does.
+  void Run();
+
+  QString StartDir() const { return startDir_; }
+  QString MixPath1() const { return mixPath1_; }
+  QString MixPath2() const { return mixPath2_; }
+  int RefreshDelay() const { return refreshDelay_; }
+  TSettings* Settings() const { return settings_.get(); }
+
+  // Where the executable lives (tests point it elsewhere).
+  static QString& ExecutableDir();
+  // Shows the editor window modally; replaceable by tests.
+  std::function<void()> showEditor;
+
+private:
+  std::unique_ptr<TSettings> settings_;
+  QString startDir_, mixPath1_, mixPath2_;
+  int refreshDelay_ = 25;
+};

@@ -1,0 +1,10 @@
+#pragma once
+// The editor window.
+
+#include <QDialog>
+
+class TEditorForm : public QDialog {
+  Q_OBJECT
+public:
+  explicit TEditorForm(QWidget* parent = nullptr);
+};
