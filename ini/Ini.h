@@ -1,0 +1,72 @@
+#pragma once
+// The program's own INI document: every section in file order, every record in section order and
+// every comment line, readable and writable byte for byte.
+//
+// Reading (Get) is forgiving: malformed lines are dropped, never reported. Writing (Put) is
+// canonical: an empty line first (after any comments read before the first header), each section's
+// comments gathered at its top, one empty line between sections, empty sections left out, every
+// line ended by carriage return and line feed.
+//
+// Size: the reader takes a text of any length whole and the writer grows its output, so documents
+// are not bounded by a fixed buffer (texts within 80000 bytes behave exactly as with one).
+//
+// Letter case is compared for a-z/A-Z only. Names and values given to the operations are cut to
+// 255 characters; values handed out are at most 255 characters.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/Collect.h"
+#include "core/Object.h"
+#include "ini/IniSection.h"
+
+class TIni : public TObject {
+public:
+  // Sections in order of creation (TIniSection items).
+  TCollect Sections{50, 10};
+  // Comment lines in order of reading, each stored as "[" + section + "]=" + the line as read
+  // (cut to 255 characters); lines read before the first header carry the section "DUMMY".
+  TStringUnsorted Comments{50, 10};
+
+  TIniSection* Section(int32_t index) const { return Sections.AtAs<TIniSection>(index); }
+
+  // Forget, then parse the text.
+  void Get(const char* text, size_t length);
+  void Get(const std::string& text) { Get(text.data(), text.size()); }
+  // The whole document as text.
+  std::string Put() const;
+
+  // Index of the section whose stored name equals "[" + name + "]" ignoring case; -1 if none.
+  int32_t SectionIndex(const std::string& name) const;
+  TIniSection* SectionByName(const std::string& name) const;
+
+  // The value, or the default, which is then stored (a get with a default stores it).
+  std::string GetIniVariable(const std::string& section, const std::string& name, const std::string& defaultValue);
+  // Finds or appends the section, then sets the value in it; an empty value removes the record but
+  // still creates the section.
+  void SetIniVariable(const std::string& section, const std::string& name, const std::string& value);
+  // GetIniVariable with the default's decimal text, converted by the number rule; an invalid text is
+  // replaced by the default's decimal text and the default returned.
+  int32_t GetIniValue(const std::string& section, const std::string& name, int32_t defaultValue);
+  void SetIniValue(const std::string& section, const std::string& name, int32_t value);
+
+  bool VariableExists(const std::string& section, const std::string& name) const;
+  // The value when it exists, else the default; stores nothing.
+  std::string GetSmartVariable(const std::string& section, const std::string& name, const std::string& defaultValue);
+  // A value equal to its default (exactly) is removed from the document; any other is set.
+  void SetSmartVariable(const std::string& section, const std::string& name, const std::string& value,
+                        const std::string& defaultValue);
+  // GetSmartVariable converted by the number rule; an invalid text is replaced by the default's
+  // decimal text (stored even though it is the default) and the default returned.
+  int32_t GetSmartValue(const std::string& section, const std::string& name, int32_t defaultValue);
+  void SetSmartValue(const std::string& section, const std::string& name, int32_t value, int32_t defaultValue);
+
+  // Releases all sections and all comments.
+  void Forget();
+
+private:
+  // The section named "[" + section + "]" (ignoring case), appended when missing; null only when
+  // the document cannot take another section.
+  TIniSection* FindOrAddSection(const std::string& section);
+};
