@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "TestUtil.h"
+#include "testutil/TestUtil.h"
 #include "ini/Ini.h"
 
 using testutil::CrLf;
