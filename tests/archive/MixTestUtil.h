@@ -28,6 +28,11 @@ inline std::vector<uint8_t> Hex(const std::string& hex) {
 
 inline std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
 
+inline std::vector<uint8_t> Concat(std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 struct TRawEntry {
   uint32_t id;
   uint32_t offset;
