@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/Collect.h"
 #include "core/Object.h"
@@ -64,6 +65,20 @@ public:
 
   // Releases all sections and all comments.
   void Forget();
+
+  // Packed binary sections: records "1", "2", ... holding one Base64 text in pieces of at most
+  // 70 characters; under the Base64, a stream of LCW-compressed chunks of 8192 bytes.
+
+  // The bytes the section holds, at most PackedSectionMax of them (the rest of a larger pack is
+  // dropped); nothing when the section does not exist. Reads the records "1", "2", ... up to the
+  // first missing or empty one, without storing anything. Damaged text or chunks give a short or
+  // garbled result, never an error.
+  std::vector<uint8_t> DecodeSection(const std::string& section) const;
+  // Creates the section at the end of the document, or empties it in place, and stores the data.
+  void EncodeSection(const std::string& section, const uint8_t* data, size_t length);
+  static constexpr size_t PackedSectionMax = 80000;
+  static constexpr size_t PackedChunkSize = 8192;
+  static constexpr size_t PackedLineLength = 70;
 
 private:
   // The section named "[" + section + "]" (ignoring case), appended when missing; null only when
