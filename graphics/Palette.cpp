@@ -18,7 +18,7 @@ constexpr TRamp Ramps[] = {
     {2, 2, 0, 40, 0, 0, 40, 0},           // green
     {3, 3, 24, 63, 24, 24, 63, 24},       // light green: trigger names
     {4, 4, 6, 6, 6, 6, 6, 6},             // shadow
-    {5, 5, 63, 18, 18, 63, 18, 18},       // highlight red: map bounds, selection marks
+    {5, 5, 63, 20, 20, 63, 20, 20},       // highlight red: map bounds, selection marks
     {6, 6, 24, 58, 63, 24, 58, 63},       // light cyan: waypoints
     {7, 7, 42, 42, 42, 42, 42, 42},       // light grey
     {8, 8, 44, 8, 6, 44, 8, 6},           // red, inside the red house ramp
@@ -47,14 +47,14 @@ constexpr TRamp Ramps[] = {
     {160, 175, 40, 52, 63, 4, 10, 24},    // light blue house ramp
     {176, 183, 50, 36, 16, 18, 10, 4},    // earth browns
     {184, 191, 24, 30, 58, 4, 4, 18},     // navy house ramp
-    {192, 199, 20, 56, 52, 4, 20, 20},    // teal
+    {192, 199, 20, 56, 52, 8, 26, 30},    // teal
     {200, 207, 52, 38, 24, 22, 14, 6},    // brown house ramp
     {208, 223, 63, 40, 56, 14, 2, 6},     // pink to crimson: selection, gems, table 4
     {224, 226, 44, 48, 63, 32, 38, 62},   // pale blues above the navy ramp
     {227, 227, 63, 63, 40, 63, 63, 40},   // pale yellow
     {228, 228, 40, 63, 40, 40, 63, 40},   // pale green
     {229, 235, 63, 30, 24, 48, 10, 8},    // red house ramp, upper part
-    {236, 239, 40, 6, 4, 26, 2, 2},       // red house ramp, lower part
+    {236, 239, 40, 8, 6, 34, 6, 4},       // red house ramp, lower part
     {240, 247, 63, 63, 63, 40, 48, 56},   // snow and ice
     {248, 248, 63, 63, 0, 63, 63, 0},     // yellow
     {249, 249, 0, 63, 0, 0, 63, 0},       // bright green
