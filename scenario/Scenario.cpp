@@ -1,0 +1,124 @@
+#include "scenario/Scenario.h"
+
+#include "core/ReplaceFile.h"
+
+namespace {
+
+const char* const BasicSection = "Basic";
+const char* const MapSection = "Map";
+const char* const BaseSection = "Base";
+const char* const WaypointsSection = "Waypoints";
+const char* const DigestSection = "Digest";
+
+const char* const NoScenarioName = "<none>";
+const char* const DefaultTheater = "TEMPERATE";
+const char* const DefaultPlayer = "USSR";
+const char* const UnplacedWaypoint = "-1";
+
+// Bounds of the playable rectangle.
+constexpr int32_t MapOriginMin = 1;
+constexpr int32_t MapOriginMax = 120;
+constexpr int32_t MapExtentMin = 10;
+constexpr int32_t MapEnd = 127;  // the rectangle ends before this cell
+
+bool IsPlainFileName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find(PathSeparator) == std::string::npos &&
+         name.find('\0') == std::string::npos;
+}
+
+}  // namespace
+
+TScenario::TScenario(const std::string& fileName, int32_t& layerMask)
+    : FileName(Trim(fileName).substr(0, ScenarioFileNameMax)), LayerMask(layerMask) {}
+
+void TScenario::GetIni(const char* text, size_t length) {
+  LoadDocument(text, length);
+  ReadScenarioName();
+  ReadMapRectangle();
+  SetViewOrigin();
+  ReadTheater();
+  ReadPlayer();
+  StoreWaypointDefaults();
+  ClearSelections();
+  RemoveDigest();
+  MarkDirty();
+}
+
+std::string TScenario::PutIni() {
+  WriteScenarioName();
+  WriteMapRectangle();
+  WriteTheater();
+  WritePlayer();
+  return Ini.Put();
+}
+
+bool TScenario::Save(const std::string& directory) {
+  if (!IsPlainFileName(FileName)) return false;
+  return ReplaceFile(directory + FileName, PutIni());
+}
+
+bool TScenario::SaveAs(const std::string& directory, const std::string& newName) {
+  FileName = newName.substr(0, ScenarioFileNameMax);
+  BuildTitle();
+  return Save(directory);
+}
+
+void TScenario::LoadDocument(const char* text, size_t length) { Ini.Get(text, length); }
+
+void TScenario::ReadScenarioName() {
+  ScenarioName = Ini.GetIniVariable(BasicSection, "Name", NoScenarioName).substr(0, ScenarioNameMax);
+  BuildTitle();
+}
+
+// Read in this order, each clamped against the ones before; when 127 - MapX is below the minimum
+// extent the upper bound wins. The clamped values are not written back here.
+void TScenario::ReadMapRectangle() {
+  MapX = Clamp(Ini.GetIniValue(MapSection, "X", MapOriginMin), MapOriginMin, MapOriginMax);
+  MapY = Clamp(Ini.GetIniValue(MapSection, "Y", MapOriginMin), MapOriginMin, MapOriginMax);
+  MapWidth = Clamp(Ini.GetIniValue(MapSection, "Width", MapEnd - MapX), MapExtentMin, MapEnd - MapX);
+  MapHeight = Clamp(Ini.GetIniValue(MapSection, "Height", MapEnd - MapY), MapExtentMin, MapEnd - MapY);
+}
+
+void TScenario::SetViewOrigin() { SetPoint(ViewOrigin, MapX * CellPixels, MapY * CellPixels); }
+
+void TScenario::ReadTheater() { TheaterName = Ini.GetIniVariable(MapSection, "Theater", DefaultTheater); }
+
+void TScenario::ReadPlayer() { PlayerName = Ini.GetIniVariable(BaseSection, "Player", DefaultPlayer); }
+
+// Every waypoint number missing from the file gets the value of an unplaced waypoint, so that the
+// scenario always holds all of them.
+void TScenario::StoreWaypointDefaults() {
+  for (int32_t i = 0; i < ScenarioWaypointCount; ++i) Ini.GetIniVariable(WaypointsSection, IntText(i), UnplacedWaypoint);
+}
+
+void TScenario::ClearSelections() {
+  SelectedWaypoint = -1;
+  SelectedCellTrigger.clear();
+}
+
+void TScenario::RemoveDigest() {
+  const int32_t i = Ini.SectionIndex(DigestSection);
+  if (i >= 0) Ini.Sections.AtFree(i);
+}
+
+void TScenario::MarkDirty() {
+  RadarDirty = true;
+  FencesDirty = true;
+}
+
+void TScenario::WriteScenarioName() { Ini.SetIniVariable(BasicSection, "Name", ScenarioName); }
+
+void TScenario::WriteMapRectangle() {
+  Ini.SetIniValue(MapSection, "X", MapX);
+  Ini.SetIniValue(MapSection, "Y", MapY);
+  Ini.SetIniValue(MapSection, "Width", MapWidth);
+  Ini.SetIniValue(MapSection, "Height", MapHeight);
+}
+
+void TScenario::WriteTheater() { Ini.SetIniVariable(MapSection, "Theater", TheaterName); }
+
+void TScenario::WritePlayer() { Ini.SetIniVariable(BaseSection, "Player", PlayerName); }
+
+void TScenario::BuildTitle() {
+  Title = (FileName + " \"" + ScenarioName + "\"").substr(0, ScenarioTitleMax);
+}

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/Messages.h"
+#include "scenario/Scenario.h"
+#include "testutil/TestUtil.h"
+
+using testutil::CrLf;
+
+namespace {
+
+// The waypoint records a load adds for the numbers from..to that the file lacks.
+std::vector<std::string> UnplacedWaypoints(int from, int to) {
+  std::vector<std::string> lines;
+  for (int i = from; i <= to; ++i) lines.push_back(std::to_string(i) + "=-1");
+  return lines;
+}
+
+std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+struct Loaded {
+  int32_t mask = 0xFFF;
+  TRecordingSink sink;
+  TScopedMessageSink scoped{&sink};
+  TScenario scenario;
+  explicit Loaded(const std::string& text, const std::string& fileName = "scg01ea.ini") : scenario(fileName, mask) {
+    scenario.GetIni(text);
+  }
+};
+
+}  // namespace
+
+TEST(Scenario, ConstructionSetsEveryFieldToItsStart) {
+  int32_t mask = 4096;
+  TScenario s("   a name longer than twenty chars  ", mask);
+  EXPECT_EQ(s.FileName, "a name longer than t");
+  EXPECT_EQ(s.Status, 0);
+  EXPECT_EQ(s.ScenarioName, "");
+  EXPECT_EQ(s.Title, "");
+  EXPECT_EQ(s.Ini.Sections.Count(), 0);
+  EXPECT_TRUE(SamePoint(s.ViewOrigin, TPoint{0, 0}));
+  EXPECT_EQ(s.MapX, 1);
+  EXPECT_EQ(s.MapY, 1);
+  EXPECT_EQ(s.MapWidth, 126);
+  EXPECT_EQ(s.MapHeight, 126);
+  EXPECT_EQ(s.Theater, 0);
+  EXPECT_EQ(s.SelectedWaypoint, -1);
+  EXPECT_EQ(s.SelectedCellTrigger, "");
+  EXPECT_TRUE(s.RadarDirty);
+  EXPECT_TRUE(s.FencesDirty);
+  EXPECT_EQ(s.RadarLayers, 0);
+  EXPECT_TRUE(SamePoint(s.BlockStart, TPoint{-1, -1}));
+  EXPECT_TRUE(SamePoint(s.BlockEnd, TPoint{-1, -1}));
+  EXPECT_FALSE(s.BlockSelected);
+  for (int32_t cell : {0, 8000, ScenarioCellCount - 1}) {
+    EXPECT_EQ(s.Templates[static_cast<size_t>(cell)], 0);
+    EXPECT_EQ(s.Icons[static_cast<size_t>(cell)], 0);
+  }
+  // The layer mask is the editor's own integer, not a copy.
+  mask = 7;
+  EXPECT_EQ(s.LayerMask, 7);
+  EXPECT_EQ(&s.LayerMask, &mask);
+}
+
+TEST(Scenario, AFileWithoutMapOrBasicGetsEveryDefaultStored) {
+  Loaded l(CrLf({"[Other]", "Key=1"}), "scx.ini");
+  const TScenario& s = l.scenario;
+  EXPECT_EQ(s.MapX, 1);
+  EXPECT_EQ(s.MapY, 1);
+  EXPECT_EQ(s.MapWidth, 126);
+  EXPECT_EQ(s.MapHeight, 126);
+  EXPECT_EQ(s.Theater, 0);
+  EXPECT_EQ(s.TheaterName, "TEMPERATE");
+  EXPECT_EQ(s.PlayerName, "USSR");
+  EXPECT_EQ(s.ScenarioName, "<none>");
+  EXPECT_EQ(s.Title, "scx.ini \"<none>\"");
+  EXPECT_TRUE(SamePoint(s.ViewOrigin, TPoint{24, 24}));
+  EXPECT_TRUE(l.sink.entries.empty());
+  TScenario& m = l.scenario;
+  const std::string expected = CrLf(Join(Join({"", "[Other]", "Key=1", "", "[Basic]", "Name=<none>", "", "[Map]", "X=1",
+                                               "Y=1", "Width=126", "Height=126", "Theater=TEMPERATE", "", "[Base]",
+                                               "Player=USSR", "", "[Waypoints]"},
+                                              UnplacedWaypoints(0, 99)),
+                                         {}));
+  EXPECT_EQ(m.PutIni(), expected);
+  EXPECT_EQ(m.PutIni(), expected);  // saving again changes nothing
+}
+
+TEST(Scenario, MapRectangleIsClampedInOrder) {
+  struct Row {
+    std::vector<std::string> map;  // records of [Map]
+    int32_t x, y, width, height;
+  };
+  const std::vector<Row> rows = {
+      {{"X=125", "Width=60"}, 120, 1, 7, 126},
+      {{"X=120", "Y=120"}, 120, 120, 7, 7},
+      {{"X=0", "Y=-5", "Width=5", "Height=300"}, 1, 1, 10, 126},
+      {{"X=$10", "Y=20", "Width=100", "Height=50"}, 16, 20, 100, 50},
+      {{"X=abc", "Y= 7", "Width=10", "Height=9"}, 1, 7, 10, 10},
+      {{"X=110", "Width=17"}, 110, 1, 17, 126},
+      {{"X=110", "Width=18"}, 110, 1, 17, 126},
+      {{"Width=1x"}, 1, 1, 126, 126},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.map.front());
+    std::vector<std::string> lines = {"[Map]"};
+    lines.insert(lines.end(), r.map.begin(), r.map.end());
+    Loaded l(CrLf(lines));
+    const TScenario& s = l.scenario;
+    EXPECT_EQ(s.MapX, r.x);
+    EXPECT_EQ(s.MapY, r.y);
+    EXPECT_EQ(s.MapWidth, r.width);
+    EXPECT_EQ(s.MapHeight, r.height);
+    EXPECT_TRUE(SamePoint(s.ViewOrigin, TPoint{r.x * 24, r.y * 24}));
+  }
+}
+
+TEST(Scenario, ClampedValuesAreWrittenOnlyBySaving) {
+  Loaded l(CrLf({"[Map]", "X=125", "Width=abc", "Height=$20"}));
+  TScenario& s = l.scenario;
+  // At load the document keeps the text read; an invalid value got its default's text.
+  EXPECT_EQ(s.Ini.GetIniVariable("Map", "X", ""), "125");
+  EXPECT_EQ(s.Ini.GetIniVariable("Map", "Width", ""), "7");
+  EXPECT_EQ(s.Ini.GetIniVariable("Map", "Height", ""), "$20");
+  EXPECT_EQ(s.Ini.GetIniVariable("Map", "Y", ""), "1");
+  const std::string text = s.PutIni();
+  EXPECT_NE(text.find("[Map]\r\nX=120\r\nWidth=7\r\nHeight=32\r\nY=1\r\nTheater=TEMPERATE\r\n"), std::string::npos)
+      << text;
+}
+
+TEST(Scenario, WaypointDefaultsFillTheGapsInNumberOrder) {
+  Loaded l(CrLf({"[Waypoints]", "50=300", "3=-1", "99=16383"}));
+  const TIniSection* w = l.scenario.Ini.SectionByName("Waypoints");
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->Records.Count(), 100);
+  std::vector<std::string> names;
+  for (int32_t i = 0; i < w->Records.Count(); ++i) names.push_back(w->Records.Record(i)->Name);
+  std::vector<std::string> expected = {"50", "3", "99"};
+  for (int i = 0; i < 99; ++i)
+    if (i != 3 && i != 50) expected.push_back(std::to_string(i));
+  EXPECT_EQ(names, expected);
+  EXPECT_EQ(w->Records.Record(0)->Value, "300");
+  EXPECT_EQ(w->Records.Record(3)->Value, "-1");
+}
+
+TEST(Scenario, DigestNeverSurvivesALoad) {
+  Loaded l(CrLf({"[Digest]", ";about the digest", "1=abc", "[Basic]", "Name=Test", "[DIGEST]", "2=def"}));
+  EXPECT_EQ(l.scenario.Ini.SectionIndex("Digest"), -1);
+  const std::string text = l.scenario.PutIni();
+  EXPECT_EQ(text.find("igest"), std::string::npos) << text;
+  EXPECT_EQ(text.find("abc"), std::string::npos);
+  EXPECT_EQ(text.find("def"), std::string::npos);
+}
+
+TEST(Scenario, NameAndTitleAreCutAndEditsAreSaved) {
+  const std::string longName(90, 'n');
+  const std::string fileName = "twenty_characters.ini";  // cut to 20 as well
+  Loaded l(CrLf({"[Basic]", "Name=" + longName}), fileName);
+  TScenario& s = l.scenario;
+  EXPECT_EQ(s.ScenarioName, longName.substr(0, 80));
+  // 20 + 2 + 80 characters: the closing quotation mark and one n are cut.
+  EXPECT_EQ(s.Title, fileName.substr(0, 20) + " \"" + longName.substr(0, 78));
+  EXPECT_EQ(s.Title.size(), 100u);
+
+  s.ScenarioName = "Renamed";
+  s.MapX = 5;
+  s.MapHeight = 40;
+  std::string text = s.PutIni();
+  EXPECT_NE(text.find("[Basic]\r\nName=Renamed\r\n"), std::string::npos);
+  EXPECT_NE(text.find("X=5\r\n"), std::string::npos);
+  EXPECT_NE(text.find("Height=40\r\n"), std::string::npos);
+  // An empty name removes the key; the section, empty now, is not written.
+  s.ScenarioName.clear();
+  text = s.PutIni();
+  EXPECT_EQ(text.find("[Basic]"), std::string::npos);
+  EXPECT_EQ(text.find("Name="), std::string::npos);
+}
+
+TEST(Scenario, TheaterAndPlayerTextsAreKeptAsRead) {
+  Loaded l(CrLf({"[Base]", "player=GoodGuy", "Count=3", "[Map]", "THEATER=desert"}));
+  TScenario& s = l.scenario;
+  EXPECT_EQ(s.TheaterName, "desert");
+  EXPECT_EQ(s.PlayerName, "GoodGuy");
+  const std::string text = s.PutIni();
+  EXPECT_NE(text.find("[Base]\r\nplayer=GoodGuy\r\nCount=3\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("THEATER=desert\r\n"), std::string::npos) << text;
+}
+
+TEST(Scenario, ResavesARealisticScenarioExactly) {
+  const std::string text = testutil::ReadFile(testutil::Fixture("scenario/broken_ridge.ini"));
+  Loaded l(text, "broken_ridge.ini");
+  EXPECT_EQ(l.scenario.Title, "broken_ridge.ini \"Broken Ridge\"");
+  EXPECT_EQ(l.scenario.PutIni(), testutil::ReadFile(testutil::Fixture("scenario/broken_ridge.resaved.ini")));
+  EXPECT_TRUE(l.sink.entries.empty());
+}
+
+TEST(Scenario, SaveWritesTheTextAndReplacesTheOldFile) {
+  testutil::TempDir dir;
+  const std::string directory = dir.str() + "/";
+  Loaded l(CrLf({"[Basic]", "Name=Saved"}), "scs01ea.ini");
+  TScenario& s = l.scenario;
+  testutil::WriteFile(dir.file("scs01ea.ini"), "old contents");
+  ASSERT_TRUE(s.Save(directory));
+  const std::string expected = s.PutIni();
+  EXPECT_EQ(testutil::ReadFile(dir.file("scs01ea.ini")), expected);
+  // Nothing but the scenario is left in the directory.
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    ++files;
+    EXPECT_EQ(entry.path().filename(), "scs01ea.ini");
+  }
+  EXPECT_EQ(files, 1);
+
+  EXPECT_TRUE(s.SaveAs(directory, "scs02ea.ini"));
+  EXPECT_EQ(s.FileName, "scs02ea.ini");
+  EXPECT_EQ(s.Title, "scs02ea.ini \"Saved\"");
+  EXPECT_EQ(testutil::ReadFile(dir.file("scs02ea.ini")), expected);
+  EXPECT_TRUE(l.sink.entries.empty());  // saving shows nothing itself
+}
+
+TEST(Scenario, AFailedSaveLeavesEverythingAsItWas) {
+  testutil::TempDir dir;
+  const std::string directory = dir.str() + "/";
+  Loaded l(CrLf({"[Basic]", "Name=Unsaved"}), "target.ini");
+  TScenario& s = l.scenario;
+
+  // The target is a directory: it cannot be replaced by a file.
+  std::filesystem::create_directory(dir.path() / "target.ini");
+  testutil::WriteFile(dir.file("target.ini/inside.txt"), "keep me");
+  EXPECT_FALSE(s.Save(directory));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "target.ini"));
+  EXPECT_EQ(testutil::ReadFile(dir.file("target.ini/inside.txt")), "keep me");
+
+  // A directory that does not exist.
+  EXPECT_FALSE(s.Save(directory + "missing/"));
+
+  // Names that are not plain file names are refused before anything is written.
+  testutil::WriteFile(dir.file("victim.ini"), "old");
+  std::filesystem::create_directory(dir.path() / "sub");
+  for (const char* name : {"", ".", "..", "../victim.ini", "sub/x.ini"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(s.SaveAs(directory + "sub/", name));
+  }
+  EXPECT_EQ(testutil::ReadFile(dir.file("victim.ini")), "old");
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "sub"));
+
+  // No temporary file was left behind anywhere.
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"sub", "target.ini", "victim.ini"}));
+}
