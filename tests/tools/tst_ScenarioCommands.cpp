@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "testutil/TestUtil.h"
+#include "tools/ToolCommand.h"
+
+namespace {
+
+struct TToolRun {
+  int code = -1;
+  std::string out, err;
+};
+
+TToolRun Tool(const TToolArgs& args) {
+  std::ostringstream out, err;
+  TToolRun r;
+  r.code = RunTool(args, out, err);
+  r.out = out.str();
+  r.err = err.str();
+  return r;
+}
+
+int Lines(const std::string& text) {
+  int n = 0;
+  for (char c : text) n += c == '\n';
+  return n;
+}
+
+}  // namespace
+
+TEST(ScenarioCommands, ResaveWritesExactlyWhatSavingWrites) {
+  testutil::TempDir dir;
+  const std::string out = dir.file("out.ini");
+  testutil::WriteFile(out, "an older file");
+  const TToolRun r = Tool({"scenario", "resave", testutil::Fixture("scenario/broken_ridge.ini"), out});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(testutil::ReadBytes(out), testutil::ReadBytes(testutil::Fixture("scenario/broken_ridge.resaved.ini")));
+
+  // Resaving the resaved text changes nothing but the empty line that the dropped empty section
+  // [Empty] left after [OverlayPack], now the last section written.
+  const std::string again = dir.file("again.ini");
+  EXPECT_EQ(Tool({"scenario", "resave", out, again}).code, 0);
+  const std::string first = testutil::ReadFile(out);
+  EXPECT_EQ(testutil::ReadFile(again), first.substr(0, first.size() - 2));
+}
+
+TEST(ScenarioCommands, CheckReportsACleanLoad) {
+  const TToolRun r = Tool({"scenario", "check", testutil::Fixture("scenario/broken_ridge.ini")});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, "");
+}
+
+TEST(ScenarioCommands, UnreadableInputOrUnwritableOutputExitTwoWithOneLine) {
+  testutil::TempDir dir;
+  const std::string in = testutil::Fixture("scenario/broken_ridge.ini");
+  std::filesystem::create_directory(dir.path() / "adir");
+  struct Row {
+    const char* what;
+    TToolArgs args;
+    std::string mentions;  // the path the error names
+  };
+  const std::vector<Row> rows = {
+      {"resave: missing input", {"scenario", "resave", dir.file("none.ini"), dir.file("o.ini")}, dir.file("none.ini")},
+      {"resave: input is a directory", {"scenario", "resave", dir.file("adir"), dir.file("o.ini")}, dir.file("adir")},
+      {"resave: output is a directory", {"scenario", "resave", in, dir.file("adir")}, dir.file("adir")},
+      {"resave: output directory missing", {"scenario", "resave", in, dir.file("no/o.ini")}, dir.file("no/o.ini")},
+      {"check: missing input", {"scenario", "check", dir.file("none.ini")}, dir.file("none.ini")},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const TToolRun run = Tool(r.args);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(Lines(run.err), 1) << run.err;
+    EXPECT_NE(run.err.find(r.mentions), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.file("o.ini")));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "adir"));
+}
+
+TEST(ScenarioCommands, WrongArgumentsPrintTheUsageAndHelpDescribesTheCommand) {
+  struct Row {
+    TToolArgs args;
+    std::string usage;
+  };
+  const std::vector<Row> rows = {
+      {{"scenario", "resave"}, "usage: velkor-tool scenario resave IN OUT\n"},
+      {{"scenario", "resave", "a"}, "usage: velkor-tool scenario resave IN OUT\n"},
+      {{"scenario", "resave", "a", "b", "c"}, "usage: velkor-tool scenario resave IN OUT\n"},
+      {{"scenario", "check"}, "usage: velkor-tool scenario check IN\n"},
+      {{"scenario", "check", "a", "b"}, "usage: velkor-tool scenario check IN\n"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.usage + std::to_string(r.args.size()));
+    const TToolRun run = Tool(r.args);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.err, r.usage);
+  }
+  for (const char* command : {"resave", "check"}) {
+    SCOPED_TRACE(command);
+    const TToolRun run = Tool({"scenario", command, "--help"});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.out.rfind(std::string("usage: velkor-tool scenario ") + command, 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("standard error"), std::string::npos);
+    EXPECT_NE(run.out.find("Exit 0"), std::string::npos);
+  }
+  const TToolRun group = Tool({"scenario", "--help"});
+  EXPECT_EQ(group.code, 0);
+  EXPECT_NE(group.out.find("velkor-tool scenario check IN"), std::string::npos);
+  EXPECT_NE(group.out.find("velkor-tool scenario resave IN OUT"), std::string::npos);
+}

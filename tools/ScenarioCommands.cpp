@@ -1,0 +1,115 @@
+// velkor-tool scenario resave / check: a scenario file loaded and saved as the editor does it,
+// without a window. Every message the load or the save shows is one line on standard error.
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "core/Messages.h"
+#include "core/ReplaceFile.h"
+#include "scenario/Scenario.h"
+#include "tools/ToolCommand.h"
+
+namespace {
+
+// Every object kind and the trigger names: the editor's mask with all layers visible.
+constexpr int32_t AllLayers = 0x1FFF;
+
+// The whole file, or false and the reason.
+bool ReadWholeFile(const std::string& path, std::string& text, std::string& error) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    error = std::strerror(errno);
+    return false;
+  }
+  text.clear();
+  char buffer[65536];
+  size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+  const bool failed = std::ferror(f) != 0;
+  const int code = errno;
+  std::fclose(f);
+  if (failed) {
+    error = std::strerror(code);
+    return false;
+  }
+  return true;
+}
+
+// Passes every message on to the sink in place and counts them.
+class TCountingSink : public TMessageSink {
+public:
+  explicit TCountingSink(TMessageSink& next) : next_(next) {}
+  void Show(const std::string& text, const std::string& caption) override {
+    ++count_;
+    next_.Show(text, caption);
+  }
+  TModalResult Ask(const std::string& text, const std::string& caption, TMsgButtons buttons) override {
+    ++count_;
+    return next_.Ask(text, caption, buttons);
+  }
+  int Count() const { return count_; }
+
+private:
+  TMessageSink& next_;
+  int count_ = 0;
+};
+
+// Opens the file as the editor opens a scenario file: the scenario's file name is the path's last
+// component. False (after a one-line error) when the file cannot be read.
+bool LoadScenario(const std::string& command, const std::string& path, TScenario& scenario, std::ostream& err) {
+  std::string text;
+  std::string error;
+  if (!ReadWholeFile(path, text, error)) {
+    err << "velkor-tool " << command << ": cannot read " << path << ": " << error << '\n';
+    return false;
+  }
+  scenario.GetIni(text);
+  return true;
+}
+
+std::string BaseName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+int ScenarioResave(const TToolArgs& args, std::ostream&, std::ostream& err) {
+  if (args.size() != 2) return ToolUsage("scenario resave", err);
+  int32_t mask = AllLayers;
+  TScenario scenario(BaseName(args[0]), mask);
+  if (!LoadScenario("scenario resave", args[0], scenario, err)) return 2;
+  std::string error;
+  if (!ReplaceFile(args[1], scenario.PutIni(), &error)) {
+    err << "velkor-tool scenario resave: cannot write " << args[1] << ": " << error << '\n';
+    return 2;
+  }
+  return 0;
+}
+
+int ScenarioCheck(const TToolArgs& args, std::ostream&, std::ostream& err) {
+  if (args.size() != 1) return ToolUsage("scenario check", err);
+  TCountingSink counter(Messages());
+  TScopedMessageSink scoped(&counter);
+  int32_t mask = AllLayers;
+  TScenario scenario(BaseName(args[0]), mask);
+  if (!LoadScenario("scenario check", args[0], scenario, err)) return 2;
+  return counter.Count() == 0 ? 0 : 1;
+}
+
+const TToolCommandRegistrar resaveCommand({
+    "scenario resave", "IN OUT",
+    "Loads the scenario file IN as the editor opens a scenario file (its file name is IN's last path\n"
+    "component) and writes to OUT exactly the bytes the editor's save writes. OUT is replaced only\n"
+    "once it is complete; a failed write leaves any old OUT as it was.\n"
+    "Every message the load and the save show goes to standard error, one line each, in order.\n"
+    "Exit 0 when OUT was written; 2 when IN cannot be read or OUT cannot be written.",
+    ScenarioResave});
+
+const TToolCommandRegistrar checkCommand({
+    "scenario check", "IN",
+    "Loads the scenario file IN as the editor does and prints every message the load shows on\n"
+    "standard error, one line each, in order. Nothing is written.\n"
+    "Exit 0 when the load showed no message, 1 when it showed any, 2 when IN cannot be read.",
+    ScenarioCheck});
+
+}  // namespace
