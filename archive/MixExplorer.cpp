@@ -243,6 +243,25 @@ bool TMixExplorer::Expand(int32_t row, const std::string& directory) {
   return true;
 }
 
+bool TMixExplorer::ReadEntry(int32_t row, std::vector<uint8_t>& out) {
+  out.clear();
+  if (row < 0 || row >= entries_.Count()) return false;
+  const TEMFileCollection::TFile& f = *entries_.File(row);
+  const uint64_t at = bodyStart_ + f.Offset;
+  // Checked before the vector is sized, so that a damaged size never allocates.
+  if (!file_ || at > fileSize_ || f.Size > fileSize_ - at) {
+    ShowMessage("The entry " + PrintableName(f.Name) + " lies outside the archive " + path_ + ".");
+    return false;
+  }
+  out.resize(f.Size);
+  if (!ReadAt(file_, at, out.data(), out.size())) {
+    ShowMessage("Can't read the entry " + PrintableName(f.Name) + " of " + path_ + ".");
+    out.clear();
+    return false;
+  }
+  return true;
+}
+
 std::string TMixExplorer::NamesFilePath(const std::string& archivePath) {
   return std::filesystem::path(archivePath).replace_extension(".hdr").string();
 }

@@ -73,6 +73,10 @@ public:
   // a failed write: false with a message.
   bool Expand(int32_t row, const std::string& directory);
 
+  // The data of a row's entry, for tools. False with a message when the archive is not open or the
+  // data lies outside it.
+  bool ReadEntry(int32_t row, std::vector<uint8_t>& out);
+
   // The names file of an archive: its path with the extension replaced by ".hdr".
   static std::string NamesFilePath(const std::string& archivePath);
 
