@@ -2,6 +2,7 @@
 // One record of an INI section: a name and a value, as first spelled and last set.
 
 #include <string>
+#include <utility>
 
 #include "core/Object.h"
 
