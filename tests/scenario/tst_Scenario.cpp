@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -256,4 +257,39 @@ TEST(Scenario, AFailedSaveLeavesEverythingAsItWas) {
   for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"sub", "target.ini", "victim.ini"}));
+}
+
+TEST(Scenario, DamagedTextLoadsIntoAValidModel) {
+  std::mt19937 random(99);
+  std::vector<std::string> texts = {
+      std::string("\0\0\0\xff\xfe", 5),
+      CrLf({"[Map]", "X=99999999999", "Y=-2147483648", "Width=$FFFFFFFF", "Height=$80000000"}),
+      CrLf({"[Basic]", "Name=" + std::string(1000, '\xe9')}),
+      CrLf({"[Waypoints]", "0", "=", "5=", "[Waypoints"}),
+      std::string(200000, '['),
+  };
+  for (int i = 0; i < 50; ++i) {
+    std::string t;
+    for (int k = 0; k < 300; ++k) t += "[]=;\r\nMapXYWidthHeight0123456789$-"[random() % 32];
+    texts.push_back(t);
+  }
+  for (size_t i = 0; i < texts.size(); ++i) {
+    SCOPED_TRACE(i);
+    Loaded l(texts[i]);
+    TScenario& s = l.scenario;
+    EXPECT_TRUE(InRange(s.MapX, 1, 120));
+    EXPECT_TRUE(InRange(s.MapY, 1, 120));
+    EXPECT_TRUE(InRange(s.MapWidth, 7, 127 - s.MapX));
+    EXPECT_TRUE(InRange(s.MapHeight, 7, 127 - s.MapY));
+    EXPECT_LE(s.ScenarioName.size(), ScenarioNameMax);
+    EXPECT_LE(s.Title.size(), ScenarioTitleMax);
+    const std::string once = s.PutIni();
+    // The saved text loads into the same rectangle and name.
+    Loaded again(once);
+    EXPECT_EQ(again.scenario.MapX, s.MapX);
+    EXPECT_EQ(again.scenario.MapY, s.MapY);
+    EXPECT_EQ(again.scenario.MapWidth, s.MapWidth);
+    EXPECT_EQ(again.scenario.MapHeight, s.MapHeight);
+    EXPECT_EQ(again.scenario.ScenarioName, s.ScenarioName);
+  }
 }
