@@ -1,6 +1,7 @@
 #include "core/Lcw.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -50,18 +51,36 @@ inline void WriteLe16(uint8_t* p, size_t value) {
 }
 
 // Finds, for a position of the input, the longest earlier match and among equally long ones the
-// nearest. Only matches of at least 3 bytes matter to the encoder (shorter ones are literals), so
-// every earlier position is kept in a chain of positions whose first three bytes hash alike,
-// newest first. Walking a chain from the nearest position and taking a candidate only when it is
-// strictly longer gives the same result as trying every earlier position from the first on and
-// taking it when it is at least as long.
+// nearest, over the whole input before it.
+//
+// Only matches of at least 3 bytes matter to the encoder (shorter ones are literals), and once a
+// match of `best` bytes is known only candidates sharing best + 1 bytes with the position can
+// replace it. So every earlier position is kept in chains of positions whose first `len` bytes hash
+// alike, newest first, for a few prefix lengths. The search walks the chain of 3-byte prefixes from
+// the nearest position on and, whenever `best` grows, goes on in the chain of the longest prefix
+// not above best + 1 from the first position below the current one. Every candidate that could be
+// strictly longer is still visited, nearest first, and a candidate is taken only when strictly
+// longer: the same choice as trying every earlier position from the first on and taking it when it
+// is at least as long.
 class TMatchFinder {
 public:
-  TMatchFinder(const uint8_t* s, size_t n) : s_(s), n_(n), prev_(n) {
+  TMatchFinder(const uint8_t* s, size_t n) : s_(s), n_(n), padded_(n + kPad, 0) {
     unsigned bits = 10;
     while (bits < 16 && (size_t{1} << bits) < n) ++bits;
-    shift_ = 32 - bits;
-    head_.assign(size_t{1} << bits, kNone);
+    shift_ = 64 - bits;
+    buckets_ = size_t{1} << bits;
+    head_[0].assign(buckets_, static_cast<TPos>(kNone));
+    prev_[0].resize(n);
+    for (size_t level = 0; level < kLevelCount; ++level) {
+      const size_t len = kPrefixLengths[level];
+      static_assert(kPrefixLengths[kLevelCount - 1] < sizeof(uint64_t));
+      if constexpr (std::endian::native == std::endian::little)
+        mask_[level] = (uint64_t{1} << (8 * len)) - 1;
+      else
+        mask_[level] = ~((uint64_t{1} << (8 * (sizeof(uint64_t) - len))) - 1);
+    }
+    // A copy with zero bytes after the end, so that a whole word can be read at every position.
+    std::memcpy(padded_.data(), s, n);
   }
 
   // Longest match for position i (all earlier positions are candidates). Returns its length, or a
@@ -70,46 +89,117 @@ public:
     if (i + LcwLimit::MinCopy > n_) return 0;
     InsertUpTo(i);
     const size_t maxLen = n_ - i;
+    const uint64_t word = Word(i);
     size_t best = LcwLimit::MinCopy - 1;
+    size_t level = 0;
     const uint8_t* const cur = s_ + i;
-    for (int32_t c = head_[Hash(i)]; c != kNone; c = prev_[static_cast<size_t>(c)]) {
+    size_t c = ChainStart(level, word, i);
+    size_t hops = 0;
+    while (c != kNone) {
+      ++hops;
       const uint8_t* const cand = s_ + c;
       // A candidate that differs at offset `best` cannot be longer than the best so far.
-      if (cand[best] != cur[best]) continue;
-      size_t m = 0;
-      while (m < maxLen && cand[m] == cur[m]) ++m;
-      if (m > best) {
-        best = m;
-        *pos = static_cast<size_t>(c);
-        if (best == maxLen) break;  // nothing can be longer
+      if (cand[best] == cur[best]) {
+        const size_t m = MatchLength(cand, cur, maxLen);
+        if (m > best) {
+          best = m;
+          *pos = c;
+          if (best == maxLen) break;  // nothing can be longer
+          size_t next = level;
+          while (next + 1 < activeLevels_ && kPrefixLengths[next + 1] <= best + 1) ++next;
+          if (next != level) {
+            level = next;
+            c = ChainStart(level, word, c);
+            continue;
+          }
+        }
       }
+      c = prev_[level][c];
+    }
+    // Chains of longer prefixes cost an insertion per position each; they are taken into use one
+    // by one, each once the walks have followed as many links as the input has bytes per chain in
+    // use, so inputs that need few links (random bytes, long runs) do not pay for them.
+    hops_ += hops;
+    if (activeLevels_ < kLevelCount && hops_ > activeLevels_ * kHopsPerLevel * n_) {
+      head_[activeLevels_].assign(buckets_, static_cast<TPos>(kNone));
+      prev_[activeLevels_].resize(n_);
+      ++activeLevels_;
     }
     return best;
   }
 
 private:
-  static constexpr int32_t kNone = -1;
+  // Positions fit 16 bits (inputs are at most 65535 bytes); the one value no position takes ends a chain.
+  using TPos = uint16_t;
+  static constexpr size_t kNone = 0xFFFF;
+  static constexpr size_t kPad = sizeof(uint64_t);
+  // The prefix lengths of the chains; each is shorter than a word.
+  static constexpr size_t kLevelCount = 4;
+  static constexpr size_t kPrefixLengths[kLevelCount] = {3, 4, 5, 7};
+  static constexpr size_t kHopsPerLevel = 1;
 
-  uint32_t Hash(size_t p) const {
-    const uint32_t key = (uint32_t{s_[p]} << 16) | (uint32_t{s_[p + 1]} << 8) | s_[p + 2];
-    return (key * 2654435761u) >> shift_;
+  uint64_t Word(size_t p) const {
+    uint64_t w;
+    std::memcpy(&w, padded_.data() + p, sizeof w);
+    return w;
   }
 
-  // Enters every position below `limit` that has three bytes into its chain.
+  // Bucket of the first kPrefixLengths[level] bytes of the word read at a position.
+  size_t Bucket(size_t level, uint64_t word) const {
+    return static_cast<size_t>(((word & mask_[level]) * 0x9E3779B97F4A7C15ull) >> shift_);
+  }
+
+  // Enters every position below `limit` that has the prefix into the chains of each level in use.
   void InsertUpTo(size_t limit) {
-    for (; inserted_ < limit && inserted_ + LcwLimit::MinCopy <= n_; ++inserted_) {
-      const uint32_t h = Hash(inserted_);
-      prev_[inserted_] = head_[h];
-      head_[h] = static_cast<int32_t>(inserted_);
+    for (size_t level = 0; level < activeLevels_; ++level) {
+      const size_t len = kPrefixLengths[level];
+      const size_t end = n_ >= len ? std::min(limit, n_ + 1 - len) : 0;
+      TPos* const prev = prev_[level].data();
+      TPos* const head = head_[level].data();
+      for (size_t p = inserted_[level]; p < end; ++p) {
+        const size_t b = Bucket(level, Word(p));
+        prev[p] = head[b];
+        head[b] = static_cast<TPos>(p);
+      }
+      inserted_[level] = std::max(inserted_[level], end);
     }
+  }
+
+  // The first position below `limit` in the chain of the given level for the word at a position.
+  size_t ChainStart(size_t level, uint64_t word, size_t limit) const {
+    size_t c = head_[level][Bucket(level, word)];
+    while (c != kNone && c >= limit) c = prev_[level][c];
+    return c;
+  }
+
+  // Number of equal bytes at a and b, at most maxLen; b - a > 0, and b + maxLen is the input's end.
+  static size_t MatchLength(const uint8_t* a, const uint8_t* b, size_t maxLen) {
+    size_t m = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      // Eight bytes at a time: the lowest differing bit lies in the first differing byte.
+      while (m + sizeof(uint64_t) <= maxLen) {
+        uint64_t x, y;
+        std::memcpy(&x, a + m, sizeof x);
+        std::memcpy(&y, b + m, sizeof y);
+        if (x != y) return m + static_cast<size_t>(std::countr_zero(x ^ y)) / 8;
+        m += sizeof(uint64_t);
+      }
+    }
+    while (m < maxLen && a[m] == b[m]) ++m;
+    return m;
   }
 
   const uint8_t* s_;
   size_t n_;
-  unsigned shift_ = 22;
-  size_t inserted_ = 0;
-  std::vector<int32_t> head_;
-  std::vector<int32_t> prev_;
+  unsigned shift_ = 54;
+  size_t buckets_ = 1024;
+  size_t activeLevels_ = 1;
+  size_t hops_ = 0;                          // chain links followed so far
+  size_t inserted_[kLevelCount] = {};        // per level: positions below this are in the chains
+  uint64_t mask_[kLevelCount] = {};          // per level: the bytes of a word that form the prefix
+  std::vector<uint8_t> padded_;
+  std::vector<TPos> head_[kLevelCount];  // per level: the newest position of each bucket
+  std::vector<TPos> prev_[kLevelCount];  // per level: the next older position of the same bucket
 };
 
 // Length of the fill at position i, or 0 when there is none: the run of bytes equal to s[i],

@@ -153,9 +153,14 @@ TEST(LcwCompress, EqualsTheStraightforwardEncoderOnManyInputs) {
     const unsigned alphabets[] = {2, 3, 4, 16, 256};
     inputs.push_back({"random " + std::to_string(seed), lcwinputs::RandomBytes(n, seed, alphabets[seed % 5])});
   }
+  // Full chunks with long chains of equal prefixes: the search goes through every chain it keeps.
+  for (uint32_t seed : {1u, 2u}) {
+    inputs.push_back({"8192 bytes of 2 values", lcwinputs::RandomBytes(8192, seed, 2)});
+    inputs.push_back({"8192 bytes of 5 values", lcwinputs::RandomBytes(8192, seed, 5)});
+  }
   const Bytes terrain = lcwinputs::BusyTerrainGrid(7);
-  inputs.push_back({"terrain templates", lcwinputs::Chunk(terrain, 1)});
-  inputs.push_back({"terrain icons", lcwinputs::Chunk(terrain, 5)});
+  for (size_t chunk = 0; chunk < 6; ++chunk)
+    inputs.push_back({"terrain chunk " + std::to_string(chunk), lcwinputs::Chunk(terrain, chunk)});
   inputs.push_back({"long runs", lcwinputs::LongRuns(6000, 9)});
   inputs.push_back({"short patterns", lcwinputs::ShortPatterns(6000, 11)});
   inputs.push_back({"sprite frame", lcwinputs::SpriteFrame(48, 40, 13)});
