@@ -1,5 +1,7 @@
 #include "scenario/Scenario.h"
 
+#include "catalogue/MapObjectTypes.h"
+#include "core/Messages.h"
 #include "core/ReplaceFile.h"
 
 namespace {
@@ -33,6 +35,9 @@ TScenario::TScenario(const std::string& fileName, int32_t& layerMask)
 
 void TScenario::GetIni(const char* text, size_t length) {
   LoadDocument(text, length);
+  Search.FreeAll();
+  Objects.FreeAll();
+  LoadOverlays();
   ReadScenarioName();
   ReadMapRectangle();
   SetViewOrigin();
@@ -40,16 +45,28 @@ void TScenario::GetIni(const char* text, size_t length) {
   ReadPlayer();
   StoreWaypointDefaults();
   ClearSelections();
+  LoadObjects();
   RemoveDigest();
+  ResolveReferencesByNumber();
   MarkDirty();
+  UpdateBase();
 }
 
 std::string TScenario::PutIni() {
+  SaveOverlays();
   WriteScenarioName();
   WriteMapRectangle();
   WriteTheater();
+  NumberHouseObjects();
+  const int32_t baseCount = UpdateBase();
+  NumberAiObjects();
+  ResolveReferencesByName();
+  StoreObjects();
+  WriteBaseCount(baseCount);
   WritePlayer();
-  return Ini.Put();
+  std::string text = Ini.Put();
+  ForgetObjectSections();
+  return text;
 }
 
 bool TScenario::Save(const std::string& directory) {
@@ -81,9 +98,18 @@ void TScenario::ReadMapRectangle() {
 
 void TScenario::SetViewOrigin() { SetPoint(ViewOrigin, MapX * CellPixels, MapY * CellPixels); }
 
-void TScenario::ReadTheater() { TheaterName = Ini.GetIniVariable(MapSection, "Theater", DefaultTheater); }
+// A theater name that is not in the table (the default "TEMPERATE" among them) gives theater 0.
+void TScenario::ReadTheater() {
+  Theater = Max(TheaterTypes.IndexByName(Ini.GetIniVariable(MapSection, "Theater", DefaultTheater)), 0);
+}
 
-void TScenario::ReadPlayer() { PlayerName = Ini.GetIniVariable(BaseSection, "Player", DefaultPlayer); }
+void TScenario::ReadPlayer() {
+  Player = HouseNames.IndexByName(Ini.GetIniVariable(BaseSection, "Player", DefaultPlayer));
+  if (Player < 0) {
+    ShowMessage("[Base]:Player - wrong value. 'USSR' assigned.");
+    Player = HouseNames.IndexByName(DefaultPlayer);
+  }
+}
 
 // Every waypoint number missing from the file gets the value of an unplaced waypoint, so that the
 // scenario always holds all of them.
@@ -115,9 +141,9 @@ void TScenario::WriteMapRectangle() {
   Ini.SetIniValue(MapSection, "Height", MapHeight);
 }
 
-void TScenario::WriteTheater() { Ini.SetIniVariable(MapSection, "Theater", TheaterName); }
+void TScenario::WriteTheater() { Ini.SetIniVariable(MapSection, "Theater", TheaterTypes.Name(Theater)); }
 
-void TScenario::WritePlayer() { Ini.SetIniVariable(BaseSection, "Player", PlayerName); }
+void TScenario::WritePlayer() { Ini.SetIniVariable(BaseSection, "Player", HouseNames.Name(Player)); }
 
 void TScenario::BuildTitle() {
   Title = (FileName + " \"" + ScenarioName + "\"").substr(0, ScenarioTitleMax);

@@ -6,11 +6,11 @@
 // text to disk. Every section of the file stays in the document in file order; the model takes over
 // only what it edits, and everything else is written back untouched.
 //
-// This build decodes [Basic] Name and the [Map] rectangle. The packed grids ([MapPack],
-// [OverlayPack]) and the object sections stay in the document and are written back as read; the
-// theater and the player house are kept as the texts of [Map] Theater and [Base] Player (a missing
-// one is stored with its default, "TEMPERATE" and "USSR") and written back unchanged; [Base] Count
-// is left as read.
+// The model takes over [Basic] Name, the [Map] rectangle and theater, [Base] Player and Count, the
+// overlays of [OverlayPack] and the eleven object sections (SMUDGE, TERRAIN, Base, STRUCTURES, UNITS,
+// SHIPS, INFANTRY, Waypoints, CellTriggers, Trigs, TeamTypes): loading builds one object per record
+// (a bad record is reported, kept as a comment line of its section and left out) and empties those
+// sections in place; saving numbers the objects, resolves the AI references by name and refills them.
 
 #include <array>
 #include <cstddef>
@@ -20,17 +20,23 @@
 #include "core/Object.h"
 #include "core/TextUtil.h"
 #include "ini/Ini.h"
+#include "scenario/IniCollection.h"
+#include "scenario/MapObject.h"
 
 // The map: 128 x 128 cells, cell number y * 128 + x; a cell is 24 x 24 map pixels.
 constexpr int32_t ScenarioMapSize = 128;
 constexpr int32_t ScenarioCellCount = ScenarioMapSize * ScenarioMapSize;
-constexpr int32_t CellPixels = 24;
+// CellPixels: scenario/MapObject.h.
 
 // Capacities of the scenario's short strings.
 constexpr size_t ScenarioFileNameMax = 20;
 constexpr size_t ScenarioNameMax = 80;
 constexpr size_t ScenarioTitleMax = 100;
 constexpr size_t SelectedCellTriggerMax = 20;
+
+// Initial capacity and growth step of the object lists.
+constexpr int32_t ScenarioObjectsLimit = 1000;
+constexpr int32_t ScenarioObjectsDelta = 300;
 
 // The number of waypoints a scenario always has, placed or not.
 constexpr int32_t ScenarioWaypointCount = 100;
@@ -70,20 +76,21 @@ public:
   std::array<uint8_t, ScenarioCellCount> Icons{};
   // Radar picture, palette indices.
   std::array<uint8_t, ScenarioCellCount> RadarImage{};
+  // Every scenario object, owned, in drawing order; and the same objects by cell, not owned.
+  TIniCollection Objects{ScenarioObjectsLimit, ScenarioObjectsDelta};
+  TSearchCollection Search{ScenarioObjectsLimit, ScenarioObjectsDelta};
   // The playable rectangle: top-left cell and size in cells.
   int32_t MapX = 1;
   int32_t MapY = 1;
   int32_t MapWidth = 126;
   int32_t MapHeight = 126;
-  // Theater index; and, in this build, the theater as the text of [Map] Theater.
+  // Theater index into TheaterTypes.
   int32_t Theater = 0;
-  std::string TheaterName;
   // The waypoint the editor highlights (-1 none) and the trigger whose cell triggers it highlights.
   int32_t SelectedWaypoint = -1;
   std::string SelectedCellTrigger;
-  // Player house index; and, in this build, the house as the text of [Base] Player.
+  // [Base] Player as an index into HouseNames.
   int32_t Player = 0;
-  std::string PlayerName;
   bool RadarDirty = true;
   bool FencesDirty = true;
   // The editor window's set of visible object kinds (owned by the window).
@@ -95,7 +102,47 @@ public:
   TPoint BlockEnd{-1, -1};
   bool BlockSelected = false;
 
+  // The object list.
+  // The first object after position `index` whose Kind shares a bit with `mask`, index set to its
+  // position; null (index unchanged) when there is none. Start with index -1.
+  TIniObject* NextObject(int32_t mask, int32_t& index) const;
+  // Sorted insert into Search, then Objects; the scenario owns the object from then on. An object the
+  // lists cannot take (they are full) is released.
+  void InsertObject(TIniObject* object);
+  // Takes the object out of both lists without releasing it (it then belongs to the caller). Null, or
+  // an object that is not in the lists, is ignored.
+  void ExcludeObject(TIniObject* object);
+  // ExcludeObject, then releases the object and sets the caller's pointer to null. An object that
+  // is not in the lists is left alone (and the pointer too).
+  void DestroyObject(TIniObject*& object);
+  // Re-sorts both lists after objects changed their keys (cell, type, spans).
+  void Reorder();
+  // Renumbers the base entries 0, 1, 2, ... in the order of their current numbers and returns their
+  // count. Re-sorts Objects twice, which permutes objects with equal keys.
+  int32_t UpdateBase();
+  // Recomputes the connection bits of every wall (when FencesDirty), then clears FencesDirty.
+  void UpdateFences();
+  // Number -> name among the triggers / team types: -1 gives the empty name and true; the first in
+  // Objects order with that number gives its name cut to `capacity` and true; none: empty and false.
+  bool FindTriggerName(int32_t number, std::string& name, size_t capacity = ObjectNameMax) const;
+  bool FindTeamName(int32_t number, std::string& name, size_t capacity = ObjectNameMax) const;
+  // Name -> number (ASCII case ignored): the empty name gives -1 and true; the first match in Objects
+  // order gives its number and true; none: -1 and false.
+  bool FindTriggerNum(const std::string& name, int32_t& number) const;
+  bool FindTeamNum(const std::string& name, int32_t& number) const;
+
 private:
+  void LoadOverlays();
+  void LoadObjects();
+  void ResolveReferencesByNumber();
+  void SaveOverlays();
+  void NumberHouseObjects();
+  void NumberAiObjects();
+  void ResolveReferencesByName();
+  void StoreObjects();
+  void WriteBaseCount(int32_t count);
+  void ForgetObjectSections();
+
   void LoadDocument(const char* text, size_t length);
   void ReadScenarioName();
   void ReadMapRectangle();

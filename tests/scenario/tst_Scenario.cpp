@@ -7,24 +7,14 @@
 #include <vector>
 
 #include "core/Messages.h"
+#include "catalogue/MapObjectTypes.h"
+#include "scenario/MapObjects.h"
 #include "scenario/Scenario.h"
 #include "testutil/TestUtil.h"
 
 using testutil::CrLf;
 
 namespace {
-
-// The waypoint records a load adds for the numbers from..to that the file lacks.
-std::vector<std::string> UnplacedWaypoints(int from, int to) {
-  std::vector<std::string> lines;
-  for (int i = from; i <= to; ++i) lines.push_back(std::to_string(i) + "=-1");
-  return lines;
-}
-
-std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 struct Loaded {
   int32_t mask = 0xFFF;
@@ -78,20 +68,31 @@ TEST(Scenario, AFileWithoutMapOrBasicGetsEveryDefaultStored) {
   EXPECT_EQ(s.MapWidth, 126);
   EXPECT_EQ(s.MapHeight, 126);
   EXPECT_EQ(s.Theater, 0);
-  EXPECT_EQ(s.TheaterName, "TEMPERATE");
-  EXPECT_EQ(s.PlayerName, "USSR");
+  EXPECT_EQ(s.Player, 2);
   EXPECT_EQ(s.ScenarioName, "<none>");
   EXPECT_EQ(s.Title, "scx.ini \"<none>\"");
   EXPECT_TRUE(SamePoint(s.ViewOrigin, TPoint{24, 24}));
-  EXPECT_TRUE(l.sink.entries.empty());
+  // The missing overlay pack is reported; nothing else is.
+  const std::vector<std::string> messages = l.sink.Texts();
+  EXPECT_NE(std::find(messages.begin(), messages.end(), "Warning - [OverlayPack] section  corrupted."), messages.end());
+  EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                          [](const std::string& m) { return m.find("section") == std::string::npos; }),
+            0);
+  // The defaults are in the document until the save replaces the theater with theater 0's name; the
+  // [Base] records belong to the model after the load.
   TScenario& m = l.scenario;
-  const std::string expected = CrLf(Join(Join({"", "[Other]", "Key=1", "", "[Basic]", "Name=<none>", "", "[Map]", "X=1",
-                                               "Y=1", "Width=126", "Height=126", "Theater=TEMPERATE", "", "[Base]",
-                                               "Player=USSR", "", "[Waypoints]"},
-                                              UnplacedWaypoints(0, 99)),
-                                         {}));
-  EXPECT_EQ(m.PutIni(), expected);
-  EXPECT_EQ(m.PutIni(), expected);  // saving again changes nothing
+  EXPECT_EQ(m.Ini.GetIniVariable("Map", "Theater", ""), "TEMPERATE");
+  ASSERT_NE(m.Ini.SectionByName("Base"), nullptr);
+  EXPECT_EQ(m.Ini.SectionByName("Base")->Records.Count(), 0);
+  const std::string expected = CrLf({"", "[Other]", "Key=1", "", "[Basic]", "Name=<none>", "", "[Map]", "X=1",
+                                     "Y=1", "Width=126", "Height=126", "Theater=DESERT", "", "[Base]", "Count=0",
+                                     "Player=USSR", ""});
+  // Unplaced waypoints write nothing; the packed sections follow.
+  const std::string once = m.PutIni();
+  EXPECT_EQ(once.substr(0, expected.size()), expected);
+  EXPECT_EQ(once.find("[Waypoints]"), std::string::npos);
+  EXPECT_NE(once.find("[OverlayPack]\r\n1="), std::string::npos);
+  EXPECT_EQ(m.PutIni(), once);  // saving again changes nothing
 }
 
 TEST(Scenario, MapRectangleIsClampedInOrder) {
@@ -132,23 +133,37 @@ TEST(Scenario, ClampedValuesAreWrittenOnlyBySaving) {
   EXPECT_EQ(s.Ini.GetIniVariable("Map", "Height", ""), "$20");
   EXPECT_EQ(s.Ini.GetIniVariable("Map", "Y", ""), "1");
   const std::string text = s.PutIni();
-  EXPECT_NE(text.find("[Map]\r\nX=120\r\nWidth=7\r\nHeight=32\r\nY=1\r\nTheater=TEMPERATE\r\n"), std::string::npos)
+  EXPECT_NE(text.find("[Map]\r\nX=120\r\nWidth=7\r\nHeight=32\r\nY=1\r\nTheater=DESERT\r\n"), std::string::npos)
       << text;
 }
 
-TEST(Scenario, WaypointDefaultsFillTheGapsInNumberOrder) {
-  Loaded l(CrLf({"[Waypoints]", "50=300", "3=-1", "99=16383"}));
-  const TIniSection* w = l.scenario.Ini.SectionByName("Waypoints");
-  ASSERT_NE(w, nullptr);
-  ASSERT_EQ(w->Records.Count(), 100);
-  std::vector<std::string> names;
-  for (int32_t i = 0; i < w->Records.Count(); ++i) names.push_back(w->Records.Record(i)->Name);
-  std::vector<std::string> expected = {"50", "3", "99"};
-  for (int i = 0; i < 99; ++i)
-    if (i != 3 && i != 50) expected.push_back(std::to_string(i));
-  EXPECT_EQ(names, expected);
-  EXPECT_EQ(w->Records.Record(0)->Value, "300");
-  EXPECT_EQ(w->Records.Record(3)->Value, "-1");
+TEST(Scenario, EveryWaypointNumberGetsAnObject) {
+  Loaded l(CrLf({"[Waypoints]", "50=300", "3=-1", "99=16383", "7=20000", "100=5", "x=1"}));
+  TScenario& s = l.scenario;
+  std::vector<int32_t> cells(100, -2);
+  int32_t index = -1;
+  int32_t count = 0;
+  while (TIniObject* o = s.NextObject(TObjectKind::WayPoint, index)) {
+    const auto* w = static_cast<const TWayPoint*>(o);
+    ASSERT_TRUE(InRange(w->Type, 0, 99));
+    EXPECT_EQ(cells[static_cast<size_t>(w->Type)], -2) << "waypoint " << w->Type << " twice";
+    cells[static_cast<size_t>(w->Type)] = w->Cell;
+    ++count;
+  }
+  EXPECT_EQ(count, 100);
+  for (int32_t i = 0; i < 100; ++i) {
+    const int32_t expected = i == 50 ? 300 : (i == 99 ? 16383 : -1);
+    EXPECT_EQ(cells[static_cast<size_t>(i)], expected) << "waypoint " << i;
+  }
+  // Numbers outside 0..99 are skipped with a message.
+  const std::vector<std::string> messages = l.sink.Texts();
+  EXPECT_NE(std::find(messages.begin(), messages.end(), "Line skipped [Waypoints]: '100=5' - Invalid number."),
+            messages.end());
+  EXPECT_NE(std::find(messages.begin(), messages.end(), "Line skipped [Waypoints]: 'x=1' - Invalid number."),
+            messages.end());
+  // Only placed waypoints are written, in drawing order; the skipped lines come back as comments.
+  const std::string text = s.PutIni();
+  EXPECT_NE(text.find("[Waypoints]\r\n;100=5\r\n;x=1\r\n50=300\r\n99=16383\r\n\r\n"), std::string::npos) << text;
 }
 
 TEST(Scenario, DigestNeverSurvivesALoad) {
@@ -184,14 +199,47 @@ TEST(Scenario, NameAndTitleAreCutAndEditsAreSaved) {
   EXPECT_EQ(text.find("Name="), std::string::npos);
 }
 
-TEST(Scenario, TheaterAndPlayerTextsAreKeptAsRead) {
-  Loaded l(CrLf({"[Base]", "player=GoodGuy", "Count=3", "[Map]", "THEATER=desert"}));
+TEST(Scenario, TheaterAndPlayerAreCatalogueIndices) {
+  struct Row {
+    std::vector<std::string> lines;
+    int32_t theater;
+    int32_t player;
+    bool reported;  // the player message
+    std::string saved;
+  };
+  const std::vector<Row> rows = {
+      {{"[Map]", "THEATER=snow", "[Base]", "player=badguy"}, 1, 9, false, "THEATER=SNOW"},  // key as first spelled
+      {{"[Map]", "Theater=WINTER", "[Base]", "Player=GoodGuy"}, 2, 8, false, "Theater=WINTER"},
+      {{"[Map]", "Theater=desert"}, 0, 2, false, "Theater=DESERT"},
+      {{"[Map]", "Theater=JUNGLE", "[Base]", "Player=Nobody"}, 0, 2, true, "Theater=DESERT"},
+      {{"[Base]", "Player="}, 0, 2, false, "Theater=DESERT"},  // an empty value is no record
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.lines.back());
+    Loaded l(CrLf(r.lines));
+    TScenario& s = l.scenario;
+    EXPECT_EQ(s.Theater, r.theater);
+    EXPECT_EQ(s.Player, r.player);
+    const std::vector<std::string> messages = l.sink.Texts();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "[Base]:Player - wrong value. 'USSR' assigned."),
+              r.reported ? 1 : 0);
+    const std::string text = s.PutIni();
+    EXPECT_NE(text.find(r.saved + "\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Player=" + HouseNames.Name(r.player) + "\r\n"), std::string::npos) << text;
+  }
+}
+
+TEST(Scenario, BaseCountAndPlayerAreWrittenAfterTheEntries) {
+  Loaded l(CrLf({"[Base]", "player=GoodGuy", "COUNT=7", "003=POWR,500", "001=FACT,1234", "[Map]", "Theater=SNOW"}));
   TScenario& s = l.scenario;
-  EXPECT_EQ(s.TheaterName, "desert");
-  EXPECT_EQ(s.PlayerName, "GoodGuy");
   const std::string text = s.PutIni();
-  EXPECT_NE(text.find("[Base]\r\nplayer=GoodGuy\r\nCount=3\r\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("THEATER=desert\r\n"), std::string::npos) << text;
+  // Renumbered from 0 in the order of their old numbers, written in drawing order (cell 500 is on an
+  // earlier row than cell 1234); Count and Player from the model after them.
+  EXPECT_NE(text.find("[Base]\r\n001=POWR,500\r\n000=FACT,1234\r\nCount=2\r\nPlayer=GoodGuy\r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("COUNT="), std::string::npos);
+  EXPECT_EQ(text.find("player="), std::string::npos);
 }
 
 TEST(Scenario, ResavesARealisticScenarioExactly) {
@@ -208,6 +256,7 @@ TEST(Scenario, SaveWritesTheTextAndReplacesTheOldFile) {
   Loaded l(CrLf({"[Basic]", "Name=Saved"}), "scs01ea.ini");
   TScenario& s = l.scenario;
   testutil::WriteFile(dir.file("scs01ea.ini"), "old contents");
+  l.sink.Clear();
   ASSERT_TRUE(s.Save(directory));
   const std::string expected = s.PutIni();
   EXPECT_EQ(testutil::ReadFile(dir.file("scs01ea.ini")), expected);

@@ -1,0 +1,378 @@
+// TScenario: the object list and index, the object sections of loading and saving, and the AI
+// references between triggers and team types.
+
+#include <array>
+#include <memory>
+
+#include "core/Messages.h"
+#include "core/TextUtil.h"
+#include "scenario/HouseObjects.h"
+#include "scenario/MapObjects.h"
+#include "scenario/MapPack.h"
+#include "scenario/Scenario.h"
+#include "scenario/TeamType.h"
+#include "scenario/Trigger.h"
+
+namespace {
+
+const char* const BaseSection = "Base";
+const char* const OverlayCorrupted = "Warning - [OverlayPack] section  corrupted.";
+
+// The object sections in the order loading reads them (and saving forgets them), with the class each
+// record builds. Triggers and team types get their record index as their number.
+struct TObjectSection {
+  const char* name;
+  TIniObject* (*make)(const std::string& line, TScenario& scenario, int32_t index);
+};
+
+const std::array<TObjectSection, 11> ObjectSections = {{
+    {"SMUDGE", [](const std::string& l, TScenario&, int32_t) -> TIniObject* { return new TSmudge(l); }},
+    {"TERRAIN", [](const std::string& l, TScenario&, int32_t) -> TIniObject* { return new TTerrain(l); }},
+    {"Base", [](const std::string& l, TScenario&, int32_t) -> TIniObject* { return new TBase(l); }},
+    {"STRUCTURES", [](const std::string& l, TScenario&, int32_t) -> TIniObject* { return new TBuilding(l); }},
+    {"UNITS", [](const std::string& l, TScenario&, int32_t) -> TIniObject* { return new TUnit(l); }},
+    {"SHIPS", [](const std::string& l, TScenario&, int32_t) -> TIniObject* { return new TVessel(l); }},
+    {"INFANTRY", [](const std::string& l, TScenario&, int32_t) -> TIniObject* { return new TInfantry(l); }},
+    {"Waypoints",
+     [](const std::string& l, TScenario& s, int32_t) -> TIniObject* { return new TWayPoint(l, &s.SelectedWaypoint); }},
+    {"CellTriggers",
+     [](const std::string& l, TScenario& s, int32_t) -> TIniObject* {
+       return new TCellTrigger(l, &s.SelectedCellTrigger);
+     }},
+    {"Trigs",
+     [](const std::string& l, TScenario&, int32_t i) -> TIniObject* {
+       auto* t = new TTrigger(l);
+       t->Number = i;
+       return t;
+     }},
+    {"TeamTypes",
+     [](const std::string& l, TScenario&, int32_t i) -> TIniObject* {
+       auto* t = new TTeamType(l);
+       t->Number = i;
+       return t;
+     }},
+}};
+
+// The kinds numbered on saving, in this order; each is numbered 0, 1, 2, ... in Objects order.
+constexpr int32_t NumberedKinds[] = {TObjectKind::Building, TObjectKind::Unit, TObjectKind::Infantry,
+                                     TObjectKind::Vessel};
+
+// Wall groups 0..5 of an object, or -1 when it is not a wall.
+int32_t WallGroup(const TIniObject* object) {
+  if (object->Kind == TObjectKind::Overlay) return OverlayWallGroup(static_cast<const TOverlay*>(object)->Type);
+  if (object->Kind == TObjectKind::Building) return BuildingWallGroup(static_cast<const TBuilding*>(object)->Type);
+  return -1;
+}
+constexpr int32_t WallGroupCount = 6;
+// Walls outside these cells have a neighbour off the map and keep their connection.
+constexpr int32_t FirstFenceCell = 129;
+constexpr int32_t LastFenceCell = 16254;
+constexpr int32_t ConnectNorth = 1;
+constexpr int32_t ConnectEast = 2;
+constexpr int32_t ConnectSouth = 4;
+constexpr int32_t ConnectWest = 8;
+
+// Removes that very object from a sorted list: found by its key, or, when its keys changed since the
+// list was last sorted, by a walk over the list. False when the list does not hold it.
+bool RemoveFrom(TSortedCollect& list, TIniObject* object) {
+  int32_t index = list.IndexOf(object);
+  if (index < 0) index = list.TCollect::IndexOf(object);
+  if (index < 0) return false;
+  list.AtDelete(index);
+  return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------- object list
+
+TIniObject* TScenario::NextObject(int32_t mask, int32_t& index) const {
+  if (mask == 0) return nullptr;
+  for (int32_t i = index < -1 ? 0 : index + 1; i < Objects.Count(); ++i) {
+    TIniObject* object = Objects.Object(i);
+    if ((object->Kind & mask) != 0) {
+      index = i;
+      return object;
+    }
+  }
+  return nullptr;
+}
+
+void TScenario::InsertObject(TIniObject* object) {
+  if (object == nullptr) return;
+  if (!Search.Insert(object)) {
+    delete object;
+    return;
+  }
+  if (!Objects.Insert(object)) {
+    RemoveFrom(Search, object);
+    delete object;
+  }
+}
+
+void TScenario::ExcludeObject(TIniObject* object) {
+  if (object == nullptr) return;
+  RemoveFrom(Search, object);
+  RemoveFrom(Objects, object);
+}
+
+void TScenario::DestroyObject(TIniObject*& object) {
+  if (object == nullptr) return;
+  RemoveFrom(Search, object);
+  // Only an object the scenario owned is released.
+  if (!RemoveFrom(Objects, object)) return;
+  delete object;
+  object = nullptr;
+}
+
+void TScenario::Reorder() {
+  Objects.ReOrder();
+  Search.ReOrder();
+}
+
+int32_t TScenario::UpdateBase() {
+  Objects.CompareMode = 1;
+  Objects.ReOrder();
+  int32_t count = 0;
+  int32_t index = -1;
+  while (TIniObject* object = NextObject(TObjectKind::Base, index)) static_cast<TBase*>(object)->Number = count++;
+  Objects.CompareMode = 0;
+  Objects.ReOrder();
+  return count;
+}
+
+void TScenario::UpdateFences() {
+  if (!FencesDirty) return;
+  std::vector<std::array<bool, MapCellCount>> planes(WallGroupCount);
+  for (auto& plane : planes) plane.fill(false);
+  const int32_t wallKinds = TObjectKind::Overlay | TObjectKind::Building;
+  int32_t index = -1;
+  while (TIniObject* object = NextObject(wallKinds, index)) {
+    const int32_t group = WallGroup(object);
+    const int32_t cell = static_cast<TMapObject*>(object)->Cell;
+    if (group >= 0 && cell >= 0 && cell <= LastCellNumber) planes[static_cast<size_t>(group)][static_cast<size_t>(cell)] = true;
+  }
+  index = -1;
+  while (TIniObject* object = NextObject(wallKinds, index)) {
+    const int32_t group = WallGroup(object);
+    const int32_t c = static_cast<TMapObject*>(object)->Cell;
+    if (group < 0 || c < FirstFenceCell || c > LastFenceCell) continue;
+    const auto& plane = planes[static_cast<size_t>(group)];
+    const auto marked = [&plane](int32_t cell) { return plane[static_cast<size_t>(cell)]; };
+    const int32_t connection = (marked(c - MapCells) ? ConnectNorth : 0) + (marked(c + 1) ? ConnectEast : 0) +
+                               (marked(c + MapCells) ? ConnectSouth : 0) + (marked(c - 1) ? ConnectWest : 0);
+    if (object->Kind == TObjectKind::Overlay)
+      static_cast<TOverlay*>(object)->Connection = connection;
+    else
+      static_cast<TBuilding*>(object)->Connection = connection;
+  }
+  FencesDirty = false;
+}
+
+bool TScenario::FindTriggerName(int32_t number, std::string& name, size_t capacity) const {
+  name.clear();
+  if (number == -1) return true;
+  int32_t index = -1;
+  while (const TIniObject* object = NextObject(TObjectKind::Trigger, index)) {
+    const auto* trigger = static_cast<const TTrigger*>(object);
+    if (trigger->Number == number) {
+      name = CutTo(trigger->Name, capacity);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TScenario::FindTeamName(int32_t number, std::string& name, size_t capacity) const {
+  name.clear();
+  if (number == -1) return true;
+  int32_t index = -1;
+  while (const TIniObject* object = NextObject(TObjectKind::TeamType, index)) {
+    const auto* team = static_cast<const TTeamType*>(object);
+    if (team->Number == number) {
+      name = CutTo(team->Name, capacity);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TScenario::FindTriggerNum(const std::string& name, int32_t& number) const {
+  number = -1;
+  if (name.empty()) return true;
+  const std::string key = UpperCase(name);
+  int32_t index = -1;
+  while (const TIniObject* object = NextObject(TObjectKind::Trigger, index)) {
+    const auto* trigger = static_cast<const TTrigger*>(object);
+    if (UpperCase(trigger->Name) == key) {
+      number = trigger->Number;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TScenario::FindTeamNum(const std::string& name, int32_t& number) const {
+  number = -1;
+  if (name.empty()) return true;
+  const std::string key = UpperCase(name);
+  int32_t index = -1;
+  while (const TIniObject* object = NextObject(TObjectKind::TeamType, index)) {
+    const auto* team = static_cast<const TTeamType*>(object);
+    if (UpperCase(team->Name) == key) {
+      number = team->Number;
+      return true;
+    }
+  }
+  return false;
+}
+
+// ------------------------------------------------------------------------------------------- loading
+
+void TScenario::LoadOverlays() {
+  TOverlayGrid overlays;
+  if (DecodeOverlayPack(Ini, overlays) != OverlayPackSize) ShowMessage(OverlayCorrupted);
+  for (int32_t cell = 0; cell <= LastCellNumber; ++cell) {
+    const uint8_t type = overlays[static_cast<size_t>(cell)];
+    if (type != NoOverlay) InsertObject(new TOverlay(cell, type));
+  }
+}
+
+void TScenario::LoadObjects() {
+  for (const TObjectSection& table : ObjectSections) {
+    TIniSection* section = Ini.SectionByName(table.name);
+    if (section == nullptr) continue;
+    for (int32_t i = 0; i < section->Records.Count(); ++i) {
+      const TIniRecord* record = section->Records.Record(i);
+      const std::string line = CutTo(record->Name + "=" + record->Value, RecordTextMax);
+      std::unique_ptr<TIniObject> object(table.make(line, *this, i));
+      if (object->ErrorCode == TParseError::None) {
+        InsertObject(object.release());
+      } else if (object->ErrorCode != TParseError::NotAnObject) {
+        const std::string name = table.name;
+        ShowMessage("Line skipped [" + name + "]: '" + line + "' - " + ParseErrorReason(object->ErrorCode) + ".");
+        // Kept in its section as a comment line on the next save.
+        Ini.Comments.Insert("[" + name + "]=;" + line);
+      }
+    }
+    section->Forget();
+  }
+}
+
+void TScenario::ResolveReferencesByNumber() {
+  struct TReference {
+    int32_t position;
+    std::string TTrigger::*name;
+    bool isTeam;
+    const char* what;  // the reference as the message names it
+  };
+  static const TReference references[] = {
+      {TTrigger::Event1TeamPos, &TTrigger::Event1Team, true, "team for event 1 (parameter 6)"},
+      {TTrigger::Event2TeamPos, &TTrigger::Event2Team, true, "team for event 2 (parameter 9)"},
+      {TTrigger::Action1TeamPos, &TTrigger::Action1Team, true, "team for action 1 (parameter 12)"},
+      {TTrigger::Action2TeamPos, &TTrigger::Action2Team, true, "team for action 2 (parameter 16)"},
+      {TTrigger::Action1TriggerPos, &TTrigger::Action1Trigger, false, "trigger for action 1 (parameter 13)"},
+      {TTrigger::Action2TriggerPos, &TTrigger::Action2Trigger, false, "trigger for action 2 (parameter 17)"},
+  };
+  int32_t index = -1;
+  while (TIniObject* object = NextObject(TObjectKind::Trigger, index)) {
+    auto* trigger = static_cast<TTrigger*>(object);
+    for (const TReference& r : references) {
+      const int32_t number = trigger->Value(r.position);
+      std::string& name = trigger->*r.name;
+      const bool found = r.isTeam ? FindTeamName(number, name) : FindTriggerName(number, name);
+      if (!found) ShowMessage("Trigger " + trigger->Name + ": " + r.what + " not found.");
+    }
+  }
+  index = -1;
+  while (TIniObject* object = NextObject(TObjectKind::TeamType, index)) {
+    auto* team = static_cast<TTeamType*>(object);
+    if (!FindTriggerName(team->Trigger, team->TriggerName))
+      ShowMessage("TeamType " + team->Name + ": trigger (parameter 7) not found.");
+  }
+}
+
+// -------------------------------------------------------------------------------------------- saving
+
+void TScenario::SaveOverlays() {
+  TOverlayGrid overlays;
+  overlays.fill(NoOverlay);
+  int32_t index = -1;
+  // In Objects order: a later overlay on the same cell wins.
+  while (TIniObject* object = NextObject(TObjectKind::Overlay, index)) {
+    const auto* overlay = static_cast<const TOverlay*>(object);
+    if (overlay->Cell >= 0 && overlay->Cell <= LastCellNumber)
+      overlays[static_cast<size_t>(overlay->Cell)] = static_cast<uint8_t>(overlay->Type);
+  }
+  EncodeOverlayPack(Ini, overlays);
+}
+
+void TScenario::NumberHouseObjects() {
+  for (const int32_t kind : NumberedKinds) {
+    int32_t number = 0;
+    int32_t index = -1;
+    while (TIniObject* object = NextObject(kind, index)) static_cast<THouseMapObject*>(object)->Number = number++;
+  }
+}
+
+void TScenario::NumberAiObjects() {
+  int32_t number = 0;
+  int32_t index = -1;
+  while (TIniObject* object = NextObject(TObjectKind::Trigger, index)) static_cast<TTrigger*>(object)->Number = number++;
+  number = 0;
+  index = -1;
+  while (TIniObject* object = NextObject(TObjectKind::TeamType, index))
+    static_cast<TTeamType*>(object)->Number = number++;
+}
+
+void TScenario::ResolveReferencesByName() {
+  struct TReference {
+    int32_t position;
+    std::string TTrigger::*name;
+    bool isTeam;
+    const char* where;  // the end of the message
+  };
+  static const TReference references[] = {
+      {TTrigger::Event1TeamPos, &TTrigger::Event1Team, true, " for event 1 (parameter 6) not found."},
+      {TTrigger::Event2TeamPos, &TTrigger::Event2Team, true, " for event 2 (parameter 9) not found."},
+      {TTrigger::Action1TeamPos, &TTrigger::Action1Team, true, " for action 1 (parameter 12) not found."},
+      {TTrigger::Action2TeamPos, &TTrigger::Action2Team, true, " for action 2 (parameter 16) not found."},
+      {TTrigger::Action1TriggerPos, &TTrigger::Action1Trigger, false, " for action 1 (parameter 13) not found."},
+      {TTrigger::Action2TriggerPos, &TTrigger::Action2Trigger, false, " for action 2 (parameter 17) not found."},
+  };
+  int32_t index = -1;
+  while (TIniObject* object = NextObject(TObjectKind::Trigger, index)) {
+    auto* trigger = static_cast<TTrigger*>(object);
+    for (const TReference& r : references) {
+      const std::string& name = trigger->*r.name;
+      int32_t& number = trigger->Value(r.position);
+      const bool found = r.isTeam ? FindTeamNum(name, number) : FindTriggerNum(name, number);
+      if (!found)
+        ShowMessage("Trigger " + trigger->Name + (r.isTeam ? ": team " : ": trigger ") + name + r.where);
+    }
+  }
+  index = -1;
+  while (TIniObject* object = NextObject(TObjectKind::TeamType, index)) {
+    auto* team = static_cast<TTeamType*>(object);
+    if (!FindTriggerNum(team->TriggerName, team->Trigger))
+      ShowMessage("TeamType " + team->Name + ": trigger " + team->TriggerName + " (parameter 7) not found.");
+  }
+}
+
+void TScenario::StoreObjects() {
+  std::string name;
+  std::string value;
+  for (int32_t i = 0; i < Objects.Count(); ++i) {
+    const TIniObject* object = Objects.Object(i);
+    object->IniLine(name, RecordTextMax, RecordTextMax, value);
+    if (!name.empty()) Ini.SetIniVariable(KindSection(object->Kind), name, value);
+  }
+}
+
+void TScenario::WriteBaseCount(int32_t count) { Ini.SetIniVariable(BaseSection, "Count", IntText(count)); }
+
+void TScenario::ForgetObjectSections() {
+  for (const TObjectSection& table : ObjectSections) {
+    if (TIniSection* section = Ini.SectionByName(table.name)) section->Forget();
+  }
+}
