@@ -35,9 +35,7 @@ void Magnify2x(int width, int height, const uint8_t* source, uint8_t* dest);
 // unchanged, when its block cannot hold four times its pixels.
 bool Magnify2x(TRawImage& image);
 
-// A 256-entry palette index map.
-using TColourTable = uint8_t[256];
-
+// `table` holds 256 palette indices.
 // dest's Width and Height := the source's, every pixel := table[source pixel]. source and dest may be
 // the same picture. False, with dest unchanged, when source is none or dest's block is too small.
 bool RemapImage(const TRawImage* source, TRawImage& dest, const uint8_t* table);
