@@ -11,6 +11,18 @@ TLook TheaterLook(int theater) {
   }
 }
 
+namespace {
+
+// The base game's infantry in conquer.mix: all of rows 0..20; the three agents of rows 21..23 are
+// in hires.mix only.
+std::vector<std::string> ConquerInfantry() {
+  std::vector<std::string> ids;
+  for (int row = 0; row <= 20; ++row) ids.push_back(InfantryTypes.ID(row));
+  return ids;
+}
+
+}  // namespace
+
 TDemoFiles DemoTheaterFiles(int theater) {
   TDemoFiles files;
   if (theater < 0 || theater > 2) return files;
@@ -36,22 +48,29 @@ TDemoFiles DemoConquerFiles() {
   AddFields(files, TLook::General, ".SHP");
   AddStructures(files);
   AddCivilians(files, TLook::General, ".SHP");
+  AddVehicles(files);
+  AddShips(files);
+  AddInfantry(files, ConquerInfantry());
   return files;
 }
 
 TDemoFiles DemoHiresFiles() {
   TDemoFiles files;
+  AddInfantry(files, {"HOLBRECK", "DELPHI", "CHAN"});
   return files;
 }
 
 TDemoFiles DemoExpansionFiles() {
   TDemoFiles files;
   AddExpansionStructures(files);
+  AddExpansionVehicles(files);
+  AddExpansionShips(files);
   for (int theater = 0; theater < 3; ++theater) files.push_back(HillTemplate(theater));
   return files;
 }
 
 TDemoFiles DemoExpansionHiresFiles() {
   TDemoFiles files;
+  AddInfantry(files, {"SHOK", "MECH"});
   return files;
 }
