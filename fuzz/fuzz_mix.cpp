@@ -6,6 +6,7 @@
 // Every entry is read; an archive stored as INNER.MIX is opened inside it and read as well. The
 // sanitizers catch any read outside the data; a read that succeeds must return exactly the entry.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
