@@ -225,15 +225,17 @@ TOutdoorLayout PaintOutdoor(TDemoScenarioBuilder& b, const TMirror& m, bool with
   const TDemoTemplateSet& set = p.Set();
   const TColourSet water = TDemoMapPainter::WaterColours();
 
+  // Rivers and roads run along cell edges, straight or at 45 degrees, and cliffs through cell
+  // middles, as the theaters' river, road and cliff pieces are drawn; half a cell wide.
   const TMapMask lake = Lake(m.P(94, 27), 18, 12.5, seed % 7);
-  const TPolyline riverLine = m.Line({{82, 35}, {74, 44}, {64, 56}, {56, 66}, {50, 78}, {42, 92}, {36, 106}, {32, 127}});
-  const TMapMask river = withRiver ? Band(riverLine, 0.65) : Nothing();
-  const TPolyline roadA = m.Line({{0, 72}, {24, 70}, {40, 68}, {56, 66}, {72, 64}, {96, 62}, {127, 60}});
-  const TPolyline roadB = m.Line({{24, 70}, {22, 54}, {20, 36}, {18, 20}, {16, 0}});
-  const TPolyline roadC = m.Line({{72, 64}, {74, 80}, {76, 100}, {78, 127}});
-  const TMapMask roads = Either(Band(roadA, 0.45), Either(Band(roadB, 0.45), Band(roadC, 0.45)));
-  const TMapMask cliffs = Either(Band(m.Line({{86, 84}, {94, 90}, {104, 92}, {116, 87}}), 0.4),
-                                 Band(m.Line({{4, 100}, {14, 96}, {24, 99}}), 0.4));
+  const TPolyline riverLine =
+      m.Line({{80, 36}, {68, 48}, {68, 56}, {58, 66}, {58, 76}, {48, 86}, {48, 96}, {38, 106}, {38, 128}});
+  const TMapMask river = withRiver ? Band(riverLine, 0.3) : Nothing();
+  const TPolyline roadA = m.Line({{0, 70}, {100, 70}, {108, 62}, {128, 62}});
+  const TPolyline roadB = m.Line({{24, 70}, {24, 40}, {20, 36}, {20, 0}});
+  const TPolyline roadC = m.Line({{78, 70}, {78, 128}});
+  const TMapMask roads = Either(Band(roadA, 0.3), Either(Band(roadB, 0.3), Band(roadC, 0.3)));
+  const TMapMask cliffs = Either(Band(m.Line({{84, 88.5}, {116, 88.5}}), 0.3), Band(m.Line({{4, 100.5}, {26, 100.5}}), 0.3));
 
   // The bridge first, where the road crosses the river: the river's water around it decides which
   // bridge and where.
@@ -243,7 +245,7 @@ TOutdoorLayout PaintOutdoor(TDemoScenarioBuilder& b, const TMirror& m, bool with
       const int32_t t = TemplateTypes.IndexByID(id);
       if (set.Has(t)) bridges.push_back(t);
     }
-    const TPoint2 at = m.P(56, 66);
+    const TPoint2 at = m.P(58, 70);
     p.StampBest(river, bridges, water, static_cast<int>(at.X) - 1, static_cast<int>(at.Y) - 1, 2);
   }
   const TMapMask allWater = Either(lake, river);
@@ -266,12 +268,13 @@ TOutdoorLayout PaintOutdoor(TDemoScenarioBuilder& b, const TMirror& m, bool with
   std::vector<int32_t> decor = set.Family("B");
   for (int32_t t : set.Family("P")) decor.push_back(t);
   for (int i = 0; i < 24 && !decor.empty(); ++i) {
-    const int x = rnd.Between(44, 84), y = rnd.Between(10, 120);
+    const int x = m.X(rnd.Between(44, 84)), y = rnd.Between(10, 120);
     bool plain = true;
     for (int dy = -1; dy <= 3 && plain; ++dy)
       for (int dx = -1; dx <= 3 && plain; ++dx)
-        plain = TDemoMapPainter::MaskBits(allWater, x + dx, y + dy) == 0 && p.Free(x + dx, y + dy);
-    if (plain) p.Stamp(m.X(x), y, rnd.Pick(decor));
+        plain = TDemoMapPainter::MaskBits(allWater, x + dx, y + dy) == 0 && p.Free(x + dx, y + dy) &&
+                TDemoMapPainter::MaskBits(roads, x + dx, y + dy) == 0;
+    if (plain) p.Stamp(x, y, rnd.Pick(decor));
   }
   b.ClassifyGround(allWater, Walkable(set, {"D"}));
   return {allWater};
@@ -469,22 +472,33 @@ std::string BusyOutdoor(const TDemoPictureFiles& pictures, int theater) {
 // ---- The busy indoor scenario: rooms with walls and floors, corridors, crates and barrels.
 
 struct TRoom {
-  int X0, Y0, X1, Y1;  // cells, the walls' outer edge inclusive
+  int X0, Y0, X1, Y1;  // cells; the walls run through the middles of the outer rows and columns
 };
 
-// The walls of the rooms, one cell thick, with door gaps.
+// The light walls of the rooms: lines through the middles of their outer cells, a door cell left
+// open where a door is.
 TMapMask RoomWalls(std::vector<TRoom> rooms, std::vector<TPoint2> doors) {
-  return [rooms = std::move(rooms), doors = std::move(doors)](int x, int y) {
+  std::vector<TPolyline> outlines;
+  for (const TRoom& r : rooms) {
+    const double x0 = r.X0 + 0.5, y0 = r.Y0 + 0.5, x1 = r.X1 + 0.5, y1 = r.Y1 + 0.5;
+    outlines.push_back({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}});
+  }
+  return [outlines = std::move(outlines), doors = std::move(doors)](int x, int y) {
     const double cx = x / CellSize, cy = y / CellSize;
     for (const TPoint2& d : doors)
-      if (std::abs(cx - d.X - 0.5) < 1.0 && std::abs(cy - d.Y - 0.5) < 1.0) return false;
-    for (const TRoom& r : rooms) {
-      const bool inX = cx >= r.X0 && cx < r.X1 + 1, inY = cy >= r.Y0 && cy < r.Y1 + 1;
-      if (!inX || !inY) continue;
-      if (cx < r.X0 + 1 || cx >= r.X1 || cy < r.Y0 + 1 || cy >= r.Y1) return true;
-    }
+      if (cx >= d.X && cx < d.X + 1 && cy >= d.Y && cy < d.Y + 1) return false;
+    for (const TPolyline& line : outlines)
+      for (size_t i = 0; i + 1 < line.size(); ++i)
+        if (SegmentDistance(cx, cy, line[i], line[i + 1]) < 0.3) return true;
     return false;
   };
+}
+
+// The passage between two doors facing each other: three cells wide.
+TRoom Corridor(const TPoint2& a, const TPoint2& b) {
+  const int ax = static_cast<int>(a.X), ay = static_cast<int>(a.Y), bx = static_cast<int>(b.X), by = static_cast<int>(b.Y);
+  if (ay == by) return {std::min(ax, bx), ay - 1, std::max(ax, bx), ay + 1};
+  return {ax - 1, std::min(ay, by), ax + 1, std::max(ay, by)};
 }
 
 void FloorRoom(TDemoMapPainter& p, const TRoom& r, int32_t type) {
@@ -493,6 +507,34 @@ void FloorRoom(TDemoMapPainter& p, const TRoom& r, int32_t type) {
   if (!p.Set().GetTemplateInfo(type, w, h, map)) return;
   for (int y = r.Y0 + 1; y + h - 1 < r.Y1; y += h)
     for (int x = r.X0 + 1; x + w - 1 < r.X1; x += w) p.Stamp(x, y, type);
+}
+
+// Paints rooms and the passages between their doors: light walls round the rooms, a floor in each
+// room, and solid wall blocks everywhere else inside (x0, y0)-(x1, y1).
+void PaintIndoor(TDemoMapPainter& p, const std::vector<TRoom>& rooms, const std::vector<TPoint2>& doors,
+                 const std::vector<int32_t>& floors, int x0, int y0, int x1, int y1) {
+  const TDemoTemplateSet& set = p.Set();
+  const std::vector<int32_t> light = set.Family("LWAL");
+  p.PaintFeature(RoomWalls(rooms, doors), light, p.FeatureColours(light), false, x0, y0, x1, y1);
+  for (size_t i = 0; i < rooms.size() && !floors.empty(); ++i) FloorRoom(p, rooms[i], floors[i % floors.size()]);
+  std::vector<TRoom> open = rooms;
+  for (size_t i = 0; i + 1 < doors.size(); i += 2) open.push_back(Corridor(doors[i], doors[i + 1]));
+  // What is open stays plain floor where no floor template went.
+  for (const TRoom& r : open)
+    for (int y = r.Y0; y <= r.Y1; ++y)
+      for (int x = r.X0; x <= r.X1; ++x) p.Take(x, y);
+  // Solid blocks: the wall templates that fill their whole rectangle.
+  std::vector<int32_t> blocks;
+  for (int32_t t : set.Family("WALL")) {
+    int32_t w = 0, h = 0;
+    const uint8_t* map = nullptr;
+    set.GetTemplateInfo(t, w, h, map);
+    if (std::none_of(map, map + w * h, [](uint8_t b) { return b == TemplateLayout::EmptyCell; })) blocks.push_back(t);
+  }
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x)
+      for (size_t k = 0; k < blocks.size() && p.Free(x, y); ++k)
+        p.Stamp(x, y, blocks[(k + static_cast<size_t>(x * 7 + y * 3)) % blocks.size()]);
 }
 
 std::string BusyIndoor(const TDemoPictureFiles& pictures) {
@@ -512,28 +554,29 @@ std::string BusyIndoor(const TDemoPictureFiles& pictures) {
   b.SetBasePlayer("USSR");
 
   const std::vector<TRoom> rooms = {{26, 26, 44, 40}, {48, 26, 74, 38}, {78, 26, 93, 44}, {26, 44, 40, 62},
-                                    {44, 42, 74, 64}, {78, 48, 93, 70}, {26, 66, 56, 84}, {60, 68, 93, 84}};
+                                    {44, 42, 74, 64}, {78, 48, 93, 70}, {26, 66, 56, 84}, {60, 72, 93, 84}};
+  // In pairs facing each other; a corridor joins each pair.
   const std::vector<TPoint2> doors = {{44, 32}, {48, 32}, {74, 30}, {78, 30}, {34, 40}, {34, 44},
                                       {40, 52}, {44, 52}, {60, 38}, {60, 42}, {74, 56}, {78, 56},
-                                      {34, 62}, {34, 66}, {56, 76}, {60, 76}, {86, 44}, {86, 48},
-                                      {86, 70}, {86, 68}, {66, 64}, {66, 68}};
-  // Corridors join the door pairs: two cells wide, floor with stripes.
+                                      {34, 62}, {34, 66}, {56, 78}, {60, 78}, {86, 44}, {86, 48},
+                                      {86, 70}, {86, 72}, {66, 64}, {66, 72}};
   TDemoMapPainter& p = b.Painter;
-  const TMapMask walls = RoomWalls(rooms, doors);
-  std::vector<int32_t> wallFamily = set.Family("WALL");
-  const TColourSet wallColours = p.FeatureColours(wallFamily);
-  for (int32_t t : set.Family("LWAL")) wallFamily.push_back(t);
-  p.PaintFeature(walls, wallFamily, wallColours, false, 0, 0, 127, 127);
-  // Floors: each room its own, from the floor families.
-  std::vector<int32_t> floors = set.Family("FLOR");
-  for (const char* f : {"GFLR", "GSTR", "STRP"})
-    for (int32_t t : set.Family(f)) floors.push_back(t);
-  for (size_t i = 0; i < rooms.size() && !floors.empty(); ++i)
-    FloorRoom(p, rooms[i], floors[(i * 3) % floors.size()]);
-  // Arrows and extras on some free floor.
+  // Room floors: the floor templates of at least two cells each way, so that a room shows few seams.
+  std::vector<int32_t> floors;
+  for (const char* f : {"FLOR", "GFLR"})
+    for (int32_t t : set.Family(f)) {
+      int32_t w = 0, h = 0;
+      const uint8_t* map = nullptr;
+      if (set.GetTemplateInfo(t, w, h, map) && w >= 2 && h >= 2) floors.push_back(t);
+    }
+  // Arrows and fittings on some floors first, so that the floors go round them.
   std::vector<int32_t> marks = set.Family("ARRO");
   for (int32_t t : set.Family("XTRA")) marks.push_back(t);
-  for (int i = 0; i < 16 && !marks.empty(); ++i) p.Stamp(rnd.Between(28, 90), rnd.Between(28, 82), rnd.Pick(marks));
+  for (int i = 0; i < 24 && !marks.empty(); ++i) {
+    const TRoom& r = rooms[static_cast<size_t>(rnd.Below(static_cast<int>(rooms.size())))];
+    p.Stamp(rnd.Between(r.X0 + 2, r.X1 - 3), rnd.Between(r.Y0 + 2, r.Y1 - 3), rnd.Pick(marks));
+  }
+  PaintIndoor(p, rooms, doors, floors, 24, 24, 95, 87);
   std::vector<int32_t> walkable = Walkable(set, {"FLOR", "GFLR", "GSTR", "STRP", "ARRO", "XTRA"});
   b.ClassifyGround(Nothing(), walkable);
 
@@ -660,10 +703,7 @@ std::string SimpleIndoor(const TDemoPictureFiles& pictures) {
   b.SetBasePlayer("USSR");
   const std::vector<TRoom> rooms = {{42, 42, 54, 56}, {58, 42, 68, 56}};
   TDemoMapPainter& p = b.Painter;
-  std::vector<int32_t> wallFamily = set.Family("WALL");
-  p.PaintFeature(RoomWalls(rooms, {{54, 48}, {58, 48}}), wallFamily, p.FeatureColours(wallFamily), false, 0, 0, 127, 127);
-  const std::vector<int32_t> floors = set.Family("FLOR");
-  for (size_t i = 0; i < rooms.size() && !floors.empty(); ++i) FloorRoom(p, rooms[i], floors[i % floors.size()]);
+  PaintIndoor(p, rooms, {{54, 48}, {58, 48}}, set.Family("FLOR"), 40, 40, 69, 63);
   b.ClassifyGround(Nothing(), Walkable(set, {"FLOR"}));
   for (int i = 0; i < 4; ++i) b.AddInfantryNear("Greece", "E1", 46, 46, 2, 64);
   for (int i = 0; i < 3; ++i) b.AddInfantryNear("USSR", "E1", 62, 50, 2, 192, "Guard");
