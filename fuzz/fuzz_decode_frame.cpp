@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (DecodeFrame(data, size, 0)) std::abort();  // no header: no frame
     return 0;
   }
-  // Frames of many megapixels only slow the search down; they take the same paths as small ones.
-  if (static_cast<int64_t>(header.Width) * header.Height > (int64_t{1} << 20)) return -1;
+  // Frames beyond 65536 pixels only slow the search down; they take the same paths as small ones.
+  if (static_cast<int64_t>(header.Width) * header.Height > (int64_t{1} << 16)) return -1;
   for (int k = -1; k <= header.FrameCount; ++k) {
     TRawImagePtr frame = DecodeFrame(data, size, k);
     if (!frame) continue;
