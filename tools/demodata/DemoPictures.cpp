@@ -74,3 +74,5 @@ TDemoFiles DemoExpansionHiresFiles() {
   AddInfantry(files, {"SHOK", "MECH"});
   return files;
 }
+
+std::vector<std::string> DemoLeftOutPictures() { return {"ANT3.SHP", "DTRK.SHP"}; }

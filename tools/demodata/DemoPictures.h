@@ -26,3 +26,7 @@ TDemoFiles DemoHiresFiles();
 TDemoFiles DemoExpansionFiles();
 // hires1.mix: the expansion's infantry.
 TDemoFiles DemoExpansionHiresFiles();
+
+// The sprite files the demo set leaves out on purpose, so that the image cache's labelled
+// placeholder pictures show: two of the expansion's vehicles ("ANT3.SHP", "DTRK.SHP").
+std::vector<std::string> DemoLeftOutPictures();
