@@ -283,3 +283,23 @@ TEST(ScenarioPipeline, ObjectSectionsAreEmptyBetweenSaves) {
     s.PutIni();
   }
 }
+
+// Objects of one kind on one cell write the same record name: the one later in Objects wins, so
+// only one record is written for the cell.
+TEST(ScenarioPipeline, SameCellRecordsCollapseIntoOne) {
+  Loaded l(CrLf({"[OverlayPack]", OverlayPackLines[1], OverlayPackLines[2], "[Basic]", "Name=x"}));
+  TScenario& s = l.scenario;
+  const std::string empty;
+  s.InsertObject(new TSmudge(900, 1, 0));    // CR1
+  s.InsertObject(new TSmudge(900, 2, 7));    // SC2, in front of CR1 (equal keys)
+  s.InsertObject(new TCellTrigger(901, &empty, "first"));
+  s.InsertObject(new TCellTrigger(901, &empty, "second"));
+  const std::string text = s.PutIni();
+  EXPECT_NE(text.find("[SMUDGE]\r\n900=CR1,900,1\r\n\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("[CellTriggers]\r\n901=first\r\n"), std::string::npos) << text;
+  // The model keeps both objects.
+  int32_t n = 0;
+  int32_t index = -1;
+  while (s.NextObject(TObjectKind::Smudge | TObjectKind::CellTrigger, index)) ++n;
+  EXPECT_EQ(n, 4);
+}
