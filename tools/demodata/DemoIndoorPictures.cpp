@@ -239,20 +239,21 @@ TIndoor Floor() {
   TRawImage& img = *t.Picture;
   for (int cell = 0; cell < 16; ++cell) {
     const int ox = (cell % 4) * C, oy = (cell / 4) * C;
-    switch (cell % 5) {
+    // A few plates carry wear; most are plain, so that a floor of many CLEAR1 blocks shows no
+    // obvious pattern.
+    switch (cell) {
       case 1:
-        Draw::FillEllipse(img, ox + 8 + cell % 7, oy + 12, 4, 2.5, 27);  // an oil stain
+        Draw::FillEllipse(img, ox + 9, oy + 13, 4, 2.5, 26);  // an oil stain
         break;
-      case 2:
-        Draw::Line(img, ox + 5, oy + 17, ox + 17, oy + 14, 1, 20);  // a scratch
+      case 6:
+        Draw::Line(img, ox + 5, oy + 17, ox + 17, oy + 14, 1, 22);  // a scratch
         break;
-      case 3:
-        Draw::FillEllipse(img, ox + 12, oy + 12, 3, 3, 29);  // a drain
-        Draw::Line(img, ox + 10, oy + 12, ox + 14, oy + 12, 1, 21);
+      case 11:
+        Draw::FillEllipse(img, ox + 12, oy + 12, 3, 3, 28);  // a drain
+        Draw::Line(img, ox + 10, oy + 12, ox + 14, oy + 12, 1, 22);
         break;
-      case 4:
-        Draw::FillRect(img, ox + 8, oy + 8, 8, 8, 22);  // a patch plate
-        Draw::FrameRect(img, ox + 8, oy + 8, 8, 8, 27);
+      case 13:
+        Draw::FrameRect(img, ox + 7, oy + 7, 10, 10, 26);  // a hatch
         break;
       default:
         break;

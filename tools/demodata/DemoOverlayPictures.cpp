@@ -61,6 +61,7 @@ TRawImagePtr WallFrame(TWallKind kind, int connections) {
               break;
             }
         }
+      Draw::Outline(*img, 30);
       break;
     }
     case TWallKind::Sandbags: {
@@ -69,9 +70,10 @@ TRawImagePtr WallFrame(TWallKind kind, int connections) {
       for (int y = 1; y < Cell; y += 4)
         for (int x = (y / 4) % 2 ? 2 : 0; x < Cell + 4; x += 6)
           if (mask->At(std::min(x, Cell - 1), y)) {
-            Draw::FillEllipse(*img, x + 0.5, y + 1.5, 3.6, 2.6, 61);
-            Draw::FillEllipse(*img, x, y + 1, 2.8, 1.8, 58);
+            Draw::FillEllipse(*img, x + 0.5, y + 1.5, 3.6, 2.6, 181);
+            Draw::FillEllipse(*img, x, y + 1, 2.8, 1.8, 178);
           }
+      Draw::Outline(*img, 30);
       break;
     }
     case TWallKind::ChainLink:

@@ -144,12 +144,15 @@ TDrawnTemplate River(int k, TLook look, double radius = 7) {
   return Finish(g, look);
 }
 
+// How far a cliff face drops, in pixels.
+constexpr double CliffFaceDepth = 12;
+
 // A cliff across a template: rim on the left of the course, the face and its shadow on the right.
 void CliffAcross(TGround& g, const std::vector<TPointF>& pixels, double wobble) {
-  g.Shape(Side(pixels), {{-3, M::Count}, {0, M::CliffRim}, {9, M::CliffFace}, {11, M::CliffShadow}}, wobble);
+  g.Shape(Side(pixels), {{-3, M::Count}, {0, M::CliffRim}, {CliffFaceDepth, M::CliffFace}, {CliffFaceDepth + 3, M::CliffShadow}}, wobble);
 }
 
-TDistance CliffBand(const std::vector<TPointF>& pixels) { return Between(Side(pixels), -3, 11); }
+TDistance CliffBand(const std::vector<TPointF>& pixels) { return Between(Side(pixels), -3, CliffFaceDepth + 3); }
 
 TDrawnTemplate Falls(int k, TLook look) {
   const bool vertical = k < 2;
@@ -259,8 +262,8 @@ TDrawnTemplate Cliff(int i, TLook look) {
   }
   if ((i / 2) % 9 == 8) {
     // A cliff that runs out inside the template.
-    g.Shape(Intersect(Side(course), Path(course, 11)),
-            {{-3, M::Count}, {0, M::CliffRim}, {9, M::CliffFace}, {11, M::CliffShadow}}, 2);
+    g.Shape(Intersect(Side(course), Path(course, CliffFaceDepth + 3)),
+            {{-3, M::Count}, {0, M::CliffRim}, {CliffFaceDepth, M::CliffFace}, {CliffFaceDepth + 3, M::CliffShadow}}, 2);
   } else {
     CliffAcross(g, course, 2.5);
   }
