@@ -137,9 +137,13 @@ int TDemoMapPainter::PaintFeature(const TMapMask& mask, const std::vector<int32_
   std::vector<uint16_t> target(MapCellCount, 0);
   for (int y = 0; y < MapCells; ++y)
     for (int x = 0; x < MapCells; ++x) target[CellOf(x, y)] = MaskBits(mask, x, y);
+  // A cell the material only partly covers, left plain, shows an abrupt edge: that counts against
+  // leaving it, so that a shore piece that fits only roughly is still preferred.
+  constexpr int AbruptEdge = 4;
   auto plainCost = [&](uint16_t t) {
     const int n = Popcount(t);
-    return waterBase ? std::min(n, 16 - n) : n;
+    if (!waterBase) return n;
+    return std::min(n, 16 - n) + (n != 0 && n != 16 ? AbruptEdge : 0);
   };
   auto needed = [&](uint16_t t) { return waterBase ? (t != 0 && t != AllBlocks) : t != 0; };
 

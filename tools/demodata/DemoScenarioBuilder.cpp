@@ -76,7 +76,8 @@ bool TDemoScenarioBuilder::Inside(int x, int y) const {
   return x >= mapX_ && y >= mapY_ && x < mapX_ + mapWidth_ && y < mapY_ + mapHeight_;
 }
 
-void TDemoScenarioBuilder::ClassifyGround(const TMapMask& water, const std::vector<int32_t>& walkable) {
+void TDemoScenarioBuilder::ClassifyGround(const TMapMask& water, const std::vector<int32_t>& walkable,
+                                          const std::vector<int32_t>& openWater) {
   for (int y = 0; y < MapCells; ++y)
     for (int x = 0; x < MapCells; ++x) {
       const size_t c = static_cast<size_t>(Cell(x, y));
@@ -84,7 +85,8 @@ void TDemoScenarioBuilder::ClassifyGround(const TMapMask& water, const std::vect
       const uint16_t t = Painter.Templates[c];
       const bool plain = t == NoTemplate || std::find(walkable.begin(), walkable.end(), t) != walkable.end();
       if (!Inside(x, y)) ground_[c] = TGround::Blocked;
-      else if (bits == 0xFFFF) ground_[c] = TGround::Water;
+      else if (bits == 0xFFFF && std::find(openWater.begin(), openWater.end(), t) != openWater.end())
+        ground_[c] = TGround::Water;
       else if (bits == 0 && plain) ground_[c] = TGround::Land;
       else ground_[c] = TGround::Blocked;
     }

@@ -27,10 +27,11 @@ public:
 
   TDemoMapPainter Painter;
 
-  // Sets the ground of every cell: Water where the water mask covers the whole cell, Land where it
-  // has no template or one of the walkable templates and no water, Blocked elsewhere. Cells outside
-  // the playable rectangle are Blocked.
-  void ClassifyGround(const TMapMask& water, const std::vector<int32_t>& walkable);
+  // Sets the ground of every cell: Water where the water mask covers the whole cell and the cell has
+  // one of the open water templates, Land where it has no template or one of the walkable templates
+  // and no water, Blocked elsewhere. Cells outside the playable rectangle are Blocked.
+  void ClassifyGround(const TMapMask& water, const std::vector<int32_t>& walkable,
+                      const std::vector<int32_t>& openWater = {});
   TGround Ground(int x, int y) const;
   // Land (or water) and no object yet.
   bool FreeLand(int x, int y) const;

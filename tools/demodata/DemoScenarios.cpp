@@ -231,26 +231,29 @@ TOutdoorLayout PaintOutdoor(TDemoScenarioBuilder& b, const TMirror& m, bool with
   const TPolyline riverLine =
       m.Line({{80, 36}, {68, 48}, {68, 56}, {58, 66}, {58, 76}, {48, 86}, {48, 96}, {38, 106}, {38, 128}});
   const TMapMask river = withRiver ? Band(riverLine, 0.3) : Nothing();
-  const TPolyline roadA = m.Line({{0, 70}, {100, 70}, {108, 62}, {128, 62}});
-  const TPolyline roadB = m.Line({{24, 70}, {24, 40}, {20, 36}, {20, 0}});
+  const TPolyline roadA = m.Line({{0, 70}, {104, 70}, {104, 62}, {128, 62}});
+  const TPolyline roadB = m.Line({{24, 70}, {24, 38}, {20, 38}, {20, 0}});
   const TPolyline roadC = m.Line({{78, 70}, {78, 128}});
   const TMapMask roads = Either(Band(roadA, 0.3), Either(Band(roadB, 0.3), Band(roadC, 0.3)));
   const TMapMask cliffs = Either(Band(m.Line({{84, 88.5}, {116, 88.5}}), 0.3), Band(m.Line({{4, 100.5}, {26, 100.5}}), 0.3));
 
-  // The bridge first, where the road crosses the river: the river's water around it decides which
-  // bridge and where.
+  // The bridge first, where the road crosses the river: of the river bridges, the one whose deck
+  // and water lie best on the road and the river there.
   if (withRiver) {
     std::vector<int32_t> bridges;
-    for (const char* id : {"BRIDGE1", "BRIDGE2", "BRIDGE1H", "BRIDGE2H", "BR1A", "BR2A"}) {
+    for (const char* id : {"BRIDGE1", "BRIDGE2"}) {
       const int32_t t = TemplateTypes.IndexByID(id);
       if (set.Has(t)) bridges.push_back(t);
     }
+    TColourSet colours = p.FeatureColours(bridges);
+    for (size_t i = 0; i < colours.size(); ++i) colours[i] = colours[i] || water[i];
     const TPoint2 at = m.P(58, 70);
-    p.StampBest(river, bridges, water, static_cast<int>(at.X) - 1, static_cast<int>(at.Y) - 1, 2);
+    p.StampBest(Either(river, roads), bridges, colours, static_cast<int>(at.X) - 1, static_cast<int>(at.Y) - 1, 2);
   }
   const TMapMask allWater = Either(lake, river);
   // Shores around the lake, then the river's own templates, then open water.
-  const int32_t fill = set.Has(1) ? 1 : 2;  // W1, else W2
+  const int32_t w1 = TemplateTypes.IndexByID("W1"), w2 = TemplateTypes.IndexByID("W2");
+  const int32_t fill = set.Has(w1) ? w1 : w2;
   p.PaintFeature(lake, set.Family("SH"), water, true, 0, 0, 127, 127);
   if (withRiver) {
     p.PaintFeature(river, set.Family("RV"), water, false, 0, 0, 127, 127);
@@ -276,7 +279,7 @@ TOutdoorLayout PaintOutdoor(TDemoScenarioBuilder& b, const TMirror& m, bool with
                 TDemoMapPainter::MaskBits(roads, x + dx, y + dy) == 0;
     if (plain) p.Stamp(x, y, rnd.Pick(decor));
   }
-  b.ClassifyGround(allWater, Walkable(set, {"D"}));
+  b.ClassifyGround(allWater, Walkable(set, {"D"}), {w1, w2});
   return {allWater};
 }
 
@@ -663,7 +666,9 @@ std::string SimpleOutdoor(const TDemoPictureFiles& pictures, int theater) {
   const bool snow = theater == SnowTheater;
   StandardBasic(b, snow ? "Snow Skirmish" : "Outpost", snow ? "Multi1" : "USSR", "No theme");
   b.SetMapTheater(TheaterTypes.Name(theater));
-  b.SetRectangle(50, 10, 60, 60);
+  // The lake lies in the playable part of both (the desert map is the mirror image).
+  if (snow) b.SetRectangle(44, 8, 76, 70);
+  else b.SetRectangle(16, 8, 70, 70);
   House(b, snow ? "Multi1" : "USSR", true, 10, 100, 0, "North", "");
   House(b, snow ? "Multi2" : "Greece", false, 10, 100, 2, "South", "");
   b.SetBasePlayer(snow ? "Multi2" : "Greece");
