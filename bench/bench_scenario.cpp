@@ -3,11 +3,10 @@
 // 100 triggers and 50 team types, generated here, read by TScenario::GetIni and written back by PutIni, as opening and
 // saving a scenario in the editor does.
 //
-// Prints the figure line `figure scenario_load_save_large <ms> ms` (mean time of one load plus save).
+// Figure (bench/figures.txt): scenario_load_save_large, the CPU time of one load plus save in ms.
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <random>
 #include <string>
 
@@ -124,28 +123,8 @@ void LoadSaveLarge(benchmark::State& state) {
   state.counters["objects"] = objects;
   state.counters["messages"] = sink.count;
 }
-BENCHMARK(LoadSaveLarge)->Unit(benchmark::kMillisecond);
-
-// Collects the mean real time of the load-and-save run for the figure line.
-class TFigureReporter : public benchmark::ConsoleReporter {
-public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.benchmark_name().rfind("LoadSaveLarge", 0) == 0 && run.run_type == Run::RT_Iteration)
-        milliseconds = run.GetAdjustedRealTime();  // in the benchmark's unit, milliseconds
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double milliseconds = -1;
-};
+BENCHMARK(LoadSaveLarge)->Name("scenario_load_save_large")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  TFigureReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  if (reporter.milliseconds >= 0) std::printf("figure scenario_load_save_large %.2f ms\n", reporter.milliseconds);
-  return 0;
-}
+BENCHMARK_MAIN();

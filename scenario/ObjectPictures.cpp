@@ -23,6 +23,7 @@ TRawImage* TObjectPictures::BasePicture(TRawImage*, const std::string&, uint8_t)
 TRawImage* TObjectPictures::WaypointPicture(int32_t, uint8_t) { return nullptr; }
 TRawImage* TObjectPictures::CellTriggerPicture(const std::string&, uint8_t) { return nullptr; }
 uint8_t TObjectPictures::HouseColour(int32_t, uint8_t colour) { return colour; }
+void TObjectPictures::SwitchTheater(int32_t) {}
 
 TObjectPictures& ObjectPictures() { return installed ? *installed : defaultPictures; }
 

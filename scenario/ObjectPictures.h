@@ -46,6 +46,9 @@ public:
   virtual TRawImage* CellTriggerPicture(const std::string& label, uint8_t colour);
   // The palette index `colour` in the colours of `house`; the identity by default.
   virtual uint8_t HouseColour(int32_t house, uint8_t colour);
+  // A scenario of theater `theater` (index into TheaterTypes) was loaded: pictures from now on are
+  // that theater's. Does nothing by default.
+  virtual void SwitchTheater(int32_t theater);
 };
 
 // The installed implementation, or a default one that answers none to everything.

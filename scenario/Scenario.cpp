@@ -3,6 +3,7 @@
 #include "catalogue/MapObjectTypes.h"
 #include "core/Messages.h"
 #include "core/ReplaceFile.h"
+#include "scenario/ObjectPictures.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ void TScenario::GetIni(const char* text, size_t length) {
   ReadMapRectangle();
   SetViewOrigin();
   ReadTheater();
+  ObjectPictures().SwitchTheater(Theater);
   ReadPlayer();
   StoreWaypointDefaults();
   ClearSelections();

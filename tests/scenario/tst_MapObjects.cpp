@@ -83,6 +83,7 @@ public:
     return Answer("celltrigger '" + label + "' " + std::to_string(colour));
   }
   uint8_t HouseColour(int32_t house, uint8_t colour) override { return static_cast<uint8_t>(colour + house); }
+  void SwitchTheater(int32_t theater) override { asked.push_back("theater " + std::to_string(theater)); }
 };
 
 // Installs pictures for the lifetime of the object.

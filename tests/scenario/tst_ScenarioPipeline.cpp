@@ -8,6 +8,7 @@
 #include "scenario/HouseObjects.h"
 #include "scenario/MapObjects.h"
 #include "scenario/MapPack.h"
+#include "scenario/ObjectPictures.h"
 #include "scenario/Scenario.h"
 #include "scenario/TeamType.h"
 #include "scenario/Trigger.h"
@@ -302,4 +303,21 @@ TEST(ScenarioPipeline, SameCellRecordsCollapseIntoOne) {
   int32_t index = -1;
   while (s.NextObject(TObjectKind::Smudge | TObjectKind::CellTrigger, index)) ++n;
   EXPECT_EQ(n, 4);
+}
+
+namespace {
+// Records the theater switches a load asks for.
+class TTheaterPictures : public TObjectPictures {
+public:
+  std::vector<int32_t> theaters;
+  void SwitchTheater(int32_t theater) override { theaters.push_back(theater); }
+};
+}  // namespace
+
+TEST(ScenarioPipeline, LoadingSwitchesThePicturesToTheTheater) {
+  TTheaterPictures pictures;
+  TObjectPictures* previous = SetObjectPictures(&pictures);
+  for (const char* theater : {"WINTER", "snow", "nowhere"}) Loaded l(CrLf({"[Map]", std::string("Theater=") + theater}));
+  SetObjectPictures(previous);
+  EXPECT_EQ(pictures.theaters, (std::vector<int32_t>{2, 1, 0}));
 }
