@@ -130,6 +130,7 @@ TEST(DemoPictures, EveryGeneralObjectTypeHasAPictureOfTheExpectedShape) {
   for (const char* id : {"SS", "DD", "CA", "PT"}) rows.push_back({&s.Conquer, std::string(id) + ".SHP", 16, 0, false});
   rows.push_back({&s.Conquer, "LST.SHP", 1, 0, false});
   for (const char* id : {"SSAM", "TURR", "MGUN"}) rows.push_back({&s.Conquer, std::string(id) + ".SHP", 29, 0, false});
+  for (int row = 0; row < 7; ++row) rows.push_back({&s.Conquer, AircraftTypes.ID(row) + ".SHP", 32, 0, false});
   for (int row = 0; row <= 20; ++row) rows.push_back({&s.Conquer, InfantryTypes.ID(row) + ".SHP", 8, 0, false});
   for (int row = 21; row <= 23; ++row) rows.push_back({&s.Hires, InfantryTypes.ID(row) + ".SHP", 8, 0, false});
   for (int row = 24; row <= 25; ++row) rows.push_back({&s.ExpansionHires, InfantryTypes.ID(row) + ".SHP", 8, 0, false});

@@ -143,6 +143,7 @@ TRawImagePtr OreFrame(int variant, int stage, bool gems) {
       Draw::Pixel(*img, static_cast<int>(x - 1), static_cast<int>(y - r), 15);
     } else {
       Draw::ShadeEllipse(*img, x, y, r, r * 0.8, 80, 90);
+      Draw::Pixel(*img, static_cast<int>(x - r * 0.4), static_cast<int>(y - r * 0.4), 227);  // a glint
     }
   }
   return img;

@@ -50,6 +50,7 @@ TDemoFiles DemoConquerFiles() {
   AddCivilians(files, TLook::General, ".SHP");
   AddVehicles(files);
   AddShips(files);
+  AddAircraft(files);
   AddInfantry(files, ConquerInfantry());
   return files;
 }

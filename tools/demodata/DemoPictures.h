@@ -17,7 +17,7 @@ using TDemoFiles = std::vector<TDemoFile>;
 // theater's extension.
 TDemoFiles DemoTheaterFiles(int theater);
 // conquer.mix: the general pictures (overlays, structures, vehicles with their turret frames, the
-// War Factory overlay WEAP2, ships and the turret sprites they use, infantry, walls).
+// War Factory overlay WEAP2, ships and the turret sprites they use, aircraft, infantry, walls).
 TDemoFiles DemoConquerFiles();
 // hires.mix (inside vorn1.mix): infantry pictures that conquer.mix lacks.
 TDemoFiles DemoHiresFiles();

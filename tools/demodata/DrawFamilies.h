@@ -55,5 +55,8 @@ void AddExpansionVehicles(TDemoFiles& files);
 void AddShips(TDemoFiles& files);
 void AddExpansionShips(TDemoFiles& files);
 
+// Aircraft (DemoAircraftPictures.cpp): the seven aircraft types in 32 directions.
+void AddAircraft(TDemoFiles& files);
+
 // Infantry (DemoInfantryPictures.cpp), by ID list.
 void AddInfantry(TDemoFiles& files, const std::vector<std::string>& ids);
