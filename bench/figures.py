@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""Turns Google Benchmark JSON results into the figure lines of bench/run.
+
+usage: figures.py [--partial] TABLE RESULT.json...
+
+TABLE lists the figures (see figures.txt). Each benchmark is looked up by name in all result
+files; with repetitions, the median is used. Prints one line per figure:
+    ratio <name> <value>
+    figure <name> <value> <unit>
+Exits 1 when a benchmark named in the table has no result, unless --partial is given: then
+figures without results are left out.
+"""
+import json
+import sys
+
+TIME_UNITS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
+
+
+def load(paths):
+    runs, medians = {}, {}
+    for path in paths:
+        with open(path) as f:
+            text = f.read()
+        if not text.strip():
+            continue  # a program whose benchmarks were all filtered out writes nothing
+        data = json.loads(text)
+        for b in data.get("benchmarks", []):
+            if b.get("run_type") == "aggregate":
+                if b.get("aggregate_name") == "median":
+                    medians[b["run_name"]] = b
+            else:
+                runs.setdefault(b.get("run_name", b["name"]), b)
+    runs.update(medians)
+    return runs
+
+
+def cpu_ns(b):
+    return float(b["cpu_time"]) * TIME_UNITS[b.get("time_unit", "ns")]
+
+
+def value(b, unit):
+    if unit in TIME_UNITS:
+        return cpu_ns(b) / TIME_UNITS[unit]
+    if unit == "MB/s":
+        return float(b["bytes_per_second"]) / 1e6
+    if unit == "items/s":
+        return float(b["items_per_second"])
+    return float(b[unit])
+
+
+def main(argv):
+    partial = bool(argv) and argv[0] == "--partial"
+    if partial:
+        argv = argv[1:]
+    if len(argv) < 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    results = load(argv[1:])
+    missing = 0
+    with open(argv[0]) as table:
+        for line in table:
+            words = line.split()
+            if not words or words[0].startswith("#"):
+                continue
+            kind, name = words[0], words[1]
+            try:
+                if kind == "ratio":
+                    num, den = results[words[2]], results[words[3]]
+                    print(f"ratio {name} {cpu_ns(num) / cpu_ns(den):.3g}")
+                elif kind == "figure":
+                    print(f"figure {name} {value(results[words[2]], words[3]):.4g} {words[3]}")
+                else:
+                    print(f"unknown line in {argv[0]}: {line.strip()}", file=sys.stderr)
+                    missing += 1
+            except KeyError as e:
+                if not partial:
+                    print(f"{kind} {name}: no result for {e}", file=sys.stderr)
+                    missing += 1
+    return 1 if missing else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
