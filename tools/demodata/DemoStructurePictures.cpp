@@ -353,9 +353,11 @@ TRawImagePtr NavalYard() {
 TRawImagePtr SubPen() {
   TRawImagePtr img = Canvas(3, 3);
   Build::Box(*img, 6, 10, 60, 24, 20, Concrete, Concrete);
-  Draw::FillEllipse(*img, 36, 54, 14, 10, Dark);
-  Draw::FillRect(*img, 22, 54, 28, 4, 0);
   HouseBand(*img, 6, 34, 60, 3);
+  // The tunnel mouth in the front wall, water inside it.
+  Draw::FillEllipse(*img, 36, 54, 13, 14, Dark);
+  Draw::FillRect(*img, 24, 50, 24, 4, 104);
+  Draw::FillRect(*img, 0, 54, img->Width(), img->Height() - 54, 0);
   Build::Finish(*img);
   return img;
 }
