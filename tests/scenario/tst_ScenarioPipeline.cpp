@@ -321,3 +321,17 @@ TEST(ScenarioPipeline, LoadingSwitchesThePicturesToTheTheater) {
   SetObjectPictures(previous);
   EXPECT_EQ(pictures.theaters, (std::vector<int32_t>{2, 1, 0}));
 }
+
+// A second load into the same scenario starts from an empty object list.
+TEST(ScenarioPipeline, ReloadingReplacesEveryObject) {
+  const std::string text = testutil::ReadFile(testutil::Fixture("scenario/iron_pass.resaved.ini"));
+  Loaded l(text);
+  TScenario& s = l.scenario;
+  const int32_t count = s.Objects.Count();
+  s.InsertObject(new TTerrain(77, 1));
+  s.GetIni(text);
+  EXPECT_EQ(s.Objects.Count(), count);
+  EXPECT_EQ(s.Search.Count(), count);
+  int32_t index = -1;
+  while (TIniObject* o = s.NextObject(TObjectKind::Terrain, index)) EXPECT_NE(static_cast<TTerrain*>(o)->Cell, 77);
+}
