@@ -37,11 +37,12 @@ public:
   // makes a road a road or a cliff a cliff in this theater's pictures.
   TColourSet FeatureColours(const std::vector<int32_t>& family) const;
 
-  // Lays templates of the family along the material of the mask, in the cells of the rectangle
-  // (x0, y0)-(x1, y1) inclusive, on free cells only. A placement is taken when it matches the mask
-  // better than leaving its cells plain would; with waterBase, "plain" for a cell is ground or water
-  // fill, whichever its majority is (shores), otherwise plain ground (roads, cliffs). Returns the
-  // number of templates placed.
+  // Lays templates of the family along the material of the mask: every free cell of the rectangle
+  // (x0, y0)-(x1, y1) inclusive that the material runs through gets the piece and position that
+  // match the mask best (a piece may reach beyond the rectangle, never over a taken cell). A
+  // placement is taken only when it matches better than leaving its cells plain would; with
+  // waterBase, "plain" for a cell is ground or water fill, whichever its majority is (shores),
+  // otherwise plain ground (roads, cliffs). Returns the number of templates placed.
   int PaintFeature(const TMapMask& mask, const std::vector<int32_t>& family, const TColourSet& colours,
                    bool waterBase, int x0, int y0, int x1, int y1);
   // Gives every free cell of the rectangle whose samples lie mostly in the mask the template `type`
