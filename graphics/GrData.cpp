@@ -343,6 +343,10 @@ bool TGrData::GetBuilding(int32_t row, int32_t colours, TRawImage& out) {
   // row below it, the structure's shadow pixels cut out so the bib shows through.
   const int32_t width = picture->Width();
   const int32_t height = picture->Height() + CellPixels;
+  if (static_cast<int64_t>(width) * height > out.Capacity()) {
+    out.SetSize(0, 0);
+    return false;
+  }
   if (!scratch_ || static_cast<int64_t>(width) * height > scratch_->Capacity()) {
     scratch_ = NewRawImage(width, height);
     if (!scratch_) {

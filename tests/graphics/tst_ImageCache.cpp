@@ -4,6 +4,8 @@
 
 #include "GameDataFixture.h"
 #include "PictureText.h"
+#include "archive/MixId.h"
+#include "../archive/MixTestUtil.h"
 #include "catalogue/MapObjectTypes.h"
 #include "core/Messages.h"
 #include "graphics/GameData.h"
@@ -881,4 +883,105 @@ TEST(ImageCache, DamagedFilesAreSkipped) {
     EXPECT_FALSE(c.cache.GetTemplatePart(t, 0, 0, out));
     EXPECT_EQ(PixelsOf(out), std::vector<uint8_t>(576, 0));
   }
+}
+
+// Randomly damaged sprite and template files (bytes overwritten, files cut short) never make the
+// cache read outside a file (the sanitizers watch) and every answer keeps its contract.
+TEST(ImageCache, MutatedFilesKeepEveryQueryWithinItsContract) {
+  const Bytes tank = HullAndTurret(24, 64, 32, 100, 10);
+  const Bytes ship = FrameSprite(64, 64, 16, 100);
+  const Bytes turret = HullAndTurret(6, 29, 0, 170, 2);
+  const Bytes bib = FrameSprite(Cell, Cell, 8, 110);
+  const Bytes templ = TemplateOf(3, 2, 40, {4});
+  const Bytes wall = FrameSprite(4, 4, 16, 100);
+  for (uint32_t seed = 1; seed <= 24; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    auto mutate = [&random](Bytes file) {
+      const int edits = 1 + static_cast<int>(random() % 6);
+      for (int i = 0; i < edits; ++i) file[random() % file.size()] = static_cast<uint8_t>(random());
+      if (random() % 3 == 0) file.resize(random() % file.size());
+      return file;
+    };
+    TDataFiles files;
+    files.conquer["4TNK.SHP"] = mutate(tank);
+    files.conquer["DD.SHP"] = mutate(ship);
+    files.conquer["ssam.shp"] = mutate(turret);
+    files.conquer["FACT.SHP"] = mutate(FrameSprite(96, 48, 1, 100));
+    files.conquer["BRIK.SHP"] = mutate(wall);
+    files.theater[0]["BIB1.DES"] = mutate(bib);
+    files.theater[0]["CLEAR1.DES"] = mutate(templ);
+    files.theater[0]["HILL01.DES"] = mutate(templ);
+    TCache c(files);
+    ASSERT_EQ(c.cache.Status, TGrData::StatusOk);
+
+    TRawImage out(200, 200);
+    // A damaged header may make a picture larger than the caller's: then it is refused.
+    auto fits = [&out](const TRawImage* p, int extraHeight) {
+      return p && static_cast<int64_t>(p->Width()) * (p->Height() + extraHeight) <= out.Capacity();
+    };
+    for (int d = 0; d < 8; ++d) {
+      const TRawImage* picture = c.cache.UnitPicture(0, d);
+      const bool got = c.cache.GetUnit(0, d, out, 1);
+      EXPECT_EQ(got, c.cache.UnitExists(0) && fits(picture, 0));
+      EXPECT_EQ(out.Width(), got ? picture->Width() : 0);
+      const TRawImage* hull = c.cache.VesselPicture(1, d);
+      EXPECT_EQ(c.cache.GetVessel(1, d, out, 0), c.cache.VesselExists(1) && fits(hull, 0));
+    }
+    const TRawImage* fact = c.cache.GetBuildingRaw(11);
+    EXPECT_EQ(c.cache.GetBuilding(11, 0, out), fits(fact, Cell));
+    if (fits(fact, Cell)) {
+      EXPECT_EQ(out.Width(), fact->Width());
+      EXPECT_EQ(out.Height(), fact->Height() + Cell);
+    }
+    for (int t : {0, 400}) {
+      int32_t w = 0, h = 0;
+      const uint8_t* map = nullptr;
+      const bool info = c.cache.GetTemplateInfo(t, w, h, map);
+      EXPECT_EQ(map != nullptr, info);
+      for (int y = -1; y <= h; ++y) {
+        for (int x = -1; x <= w && x < 8; ++x) {
+          const bool tile = c.cache.GetTemplatePart(t, x, y, out);
+          ASSERT_EQ(out.Width(), 24);
+          ASSERT_EQ(out.Height(), 24);
+          if (tile) {
+            EXPECT_TRUE(info && x >= 0 && y >= 0 && x < w && y < h);
+          } else {
+            EXPECT_EQ(PixelsOf(out), std::vector<uint8_t>(576, 0));
+          }
+        }
+        if (y >= 8) break;
+      }
+    }
+  }
+}
+
+// Index entries whose data lies outside their archive are skipped: nothing is allocated for the
+// size they claim and nothing is read.
+TEST(ImageCache, EntriesOutsideTheirArchiveAreMissing) {
+  const Bytes jeep = FrameSprite(4, 4, 32, 100);
+  const Bytes clear = TemplateOf(1, 1, 40);
+  // conquer.mix: JEEP.SHP inside, 4TNK.SHP claiming 2 GB past the end, APC.SHP running past the end.
+  Bytes body = jeep;
+  const uint32_t fileSize = static_cast<uint32_t>(jeep.size());
+  std::vector<mixtest::TRawEntry> entries = {{MixId("JEEP.SHP"), 0, fileSize},
+                                             {MixId("4TNK.SHP"), 0, 0x7FFFFFF0u},
+                                             {MixId("APC.SHP"), fileSize / 2, fileSize}};
+  auto data = std::make_unique<TGameData>();
+  data->ConquerMix = std::make_unique<TMixFile>(
+      mixtest::EncryptedArchive(static_cast<uint16_t>(entries.size()), entries, body), "conquer.mix");
+  std::vector<mixtest::TRawEntry> theaterEntries = {{MixId("CLEAR1.DES"), 0, 0x7FFFFFF0u},
+                                                    {MixId("SH01.DES"), 0, static_cast<uint32_t>(clear.size())}};
+  data->DesertMix = std::make_unique<TMixFile>(mixtest::EncryptedArchive(2, theaterEntries, clear), "desert.mix");
+  data->SnowMix = MemoryArchive(Marked("snow"));
+  data->WinterMix = MemoryArchive(Marked("winter"));
+  TRecordingSink sink;
+  TScopedMessageSink scope(&sink);
+  TGrData cache(*data);
+  EXPECT_EQ(cache.Status, TGrData::StatusOk);
+  EXPECT_TRUE(cache.UnitExists(6));
+  EXPECT_FALSE(cache.UnitExists(0));
+  EXPECT_FALSE(cache.UnitExists(4));
+  EXPECT_FALSE(cache.TemplateExists(0));
+  EXPECT_TRUE(cache.TemplateExists(3));
 }
