@@ -253,6 +253,33 @@ TEST(DemoPictures, ClearGroundIsFourByFourWithSixteenIconsAndOtherTemplatesVaryI
   }
 }
 
+TEST(DemoPictures, TemplatesTheRadarShowsAsWaterHoldWaterAndLandTemplatesNone) {
+  // The radar colours water templates by their table colour 11; their pictures must show water
+  // (palette 96..111) over a good part of them (a river bend at least a sixth), while clear ground,
+  // roads and cliffs hold none.
+  const TSets& s = Sets();
+  for (int t = 0; t < 2; ++t) {
+    const std::string ext = "." + TheaterTypes.Extension(t);
+    for (int row = 0; row < 400; ++row) {
+      const std::string id = TemplateTypes.ID(row);
+      const std::vector<uint8_t>* file = Find(s.Theater[t], id + ext);
+      if (!file) continue;
+      SCOPED_TRACE(id + ext);
+      const TTemplateFile tf(*file);
+      auto tile = NewRawImage(24, 24);
+      int water = 0, all = 0;
+      for (int n = 0; n < tf.Width() * tf.Height(); ++n) {
+        if (!tf.GetTileByIndex(n, *tile)) continue;
+        for (size_t i = 0; i < tile->Size(); ++i) water += tile->Pixels()[i] >= 96 && tile->Pixels()[i] <= 111;
+        all += static_cast<int>(tile->Size());
+      }
+      const bool land = id == "CLEAR1" || (id.size() == 3 && (id[0] == 'D' || id[0] == 'S')) || id.rfind("RF", 0) == 0;
+      if (TemplateTypes.RadarColor(row) == 11) EXPECT_GE(water * 6, all);
+      if (land) EXPECT_EQ(water, 0);
+    }
+  }
+}
+
 TEST(DemoPictures, BibStructuresAreTwoToFourCellsWideAndFindTheirBib) {
   const TSets& s = Sets();
   for (int row = 0; row < 84; ++row) {

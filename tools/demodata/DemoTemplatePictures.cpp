@@ -225,7 +225,7 @@ TDrawnTemplate BridgePiece(bool horizontal, int piece, int seed, double deckRadi
   const double w = 2 * C, h = 2 * C;
   const auto axis = horizontal ? std::vector<TPointF>{{0, h / 2}, {w, h / 2}} : std::vector<TPointF>{{w / 2, 0}, {w / 2, h}};
   if (piece >= 2) {
-    g.Shape(HalfPlane(0, 0, 0, 0), {{1e9, M::Water}}, 0);
+    g.Shape(Everywhere(), {{1e9, M::Water}}, 0);
   } else {
     // The water lies beyond the end: on the right/bottom for an A piece, on the left/top for B.
     const TDistance water = horizontal ? HalfPlane(piece == 0 ? w * 0.6 : w * 0.4, 0, piece == 0 ? 1 : -1, 0)
@@ -391,7 +391,7 @@ TDrawnTemplate OutdoorTemplate(const std::string& id, TLook look) {
   if (id == "W1" || id == "W2") {
     const int n = id == "W1" ? 1 : 2;
     TGround g(n, n, 50 + n);
-    g.Shape(HalfPlane(0, 0, 0, 0), {{1e9, M::Water}}, 0);
+    g.Shape(Everywhere(), {{1e9, M::Water}}, 0);
     return Finish(g, look);
   }
   if (StartsWith(id, "SH")) return Shore(Ordinal(id, 2) - 1, look, false);
@@ -399,7 +399,7 @@ TDrawnTemplate OutdoorTemplate(const std::string& id, TLook look) {
   if (id.size() == 2 && id[0] == 'B') return Boulders(Ordinal(id, 1) - 1, look);
   if (id.size() == 3 && id[0] == 'P') return Patch(Ordinal(id, 1), look);
   if (StartsWith(id, "RV")) return River(Ordinal(id, 2) - 1, look);
-  if (StartsWith(id, "RC")) return River(3 + Ordinal(id, 2), look, 5);  // tight bends
+  if (StartsWith(id, "RC")) return River(3 + Ordinal(id, 2), look, 6);  // tight bends
   if (StartsWith(id, "FALLS")) return Falls((id[5] - '1') * 2 + (id.size() > 6 ? 1 : 0), look);
   if (StartsWith(id, "FORD")) return Ford(id[4] - '1', look);
   if (StartsWith(id, "BRIDGE")) {

@@ -3,6 +3,7 @@
 // into the archives. Every function appends finished files (name and bytes) to `files`.
 
 #include <string>
+#include <vector>
 
 #include "tools/demodata/DemoPictures.h"
 

@@ -77,7 +77,7 @@ uint8_t GroundColour(TGroundMaterial m, TLook look, int x, int y, uint32_t seed)
       return static_cast<uint8_t>(n < 5 ? 60 : (n < 10 ? 62 : (n < 14 ? 36 : 38)));
     case TGroundMaterial::DryBed:
       if (snow) return static_cast<uint8_t>(244 + n / 6);
-      return static_cast<uint8_t>((x + y) % 7 == 0 && n < 8 ? 44 : 41 + n / 8);
+      return static_cast<uint8_t>((x + y) % 7 == 0 && n < 8 ? 183 : 61 + n / 6);
     case TGroundMaterial::Debris:
       return static_cast<uint8_t>(134 + n / 3);
     case TGroundMaterial::Count:
@@ -176,6 +176,10 @@ TDistance NotDisc(double cx, double cy, double r) {
 TDistance HalfPlane(double px, double py, double nx, double ny) {
   const double len = std::hypot(nx, ny);
   return [=](double x, double y) { return -((x - px) * nx + (y - py) * ny) / len; };
+}
+
+TDistance Everywhere() {
+  return [](double, double) { return -1e9; };
 }
 
 TDistance Intersect(TDistance a, TDistance b) {

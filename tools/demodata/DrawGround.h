@@ -64,8 +64,10 @@ TDistance Side(std::vector<TPointF> points);
 // A disc (negative inside) and the outside of a disc.
 TDistance Disc(double cx, double cy, double r);
 TDistance NotDisc(double cx, double cy, double r);
-// A half-plane: negative where (x, y) - (px, py) points along (nx, ny).
+// A half-plane: negative where (x, y) - (px, py) points along (nx, ny), which must not be (0, 0).
 TDistance HalfPlane(double px, double py, double nx, double ny);
+// Every pixel: a shape that covers the whole template.
+TDistance Everywhere();
 // The union (minimum) and the intersection (maximum) of two shapes.
 TDistance Union(TDistance a, TDistance b);
 TDistance Intersect(TDistance a, TDistance b);
