@@ -1,21 +1,11 @@
 #include "graphics/SpriteWriter.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "core/Lcw.h"
 
 namespace {
-
-// XOR delta command forms (see core/Lcw.h).
-constexpr uint8_t DeltaFill = 0x00;          // count, value
-constexpr size_t DeltaMaxLiteral = 0x7F;     // 0x01..0x7F: that many XOR bytes follow
-constexpr uint8_t DeltaShortSkipBase = 0x80; // 0x81..0xFF: skip 1..127
-constexpr size_t DeltaMaxShortSkip = 0x7F;
-constexpr uint8_t DeltaLong = 0x80;          // word: 0 end, 1..0x7FFF skip
-constexpr size_t DeltaMaxLongSkip = 0x7FFF;
-constexpr size_t DeltaMaxFill = 0xFF;
-// A run of one XOR value at least this long is cheaper as a fill (3 bytes) than as literal bytes.
-constexpr size_t DeltaMinFill = 4;
 
 constexpr uint32_t MaxPosition = 0xFFFFFF;  // data positions are 24 bits wide
 
@@ -23,65 +13,11 @@ void PutLE(std::vector<uint8_t>& out, size_t at, uint32_t value, size_t bytes) {
   for (size_t i = 0; i < bytes; ++i) out[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
-size_t RunLength(const std::vector<uint8_t>& x, size_t i) {
-  size_t r = 1;
-  while (i + r < x.size() && x[i + r] == x[i]) ++r;
-  return r;
+std::vector<uint8_t> Delta(const std::vector<uint8_t>& from, const std::vector<uint8_t>& to) {
+  return XorDeltaEncode(from.data(), to.data(), to.size());
 }
 
 }  // namespace
-
-std::vector<uint8_t> EncodeSpriteXorDelta(const std::vector<uint8_t>& from, const std::vector<uint8_t>& to) {
-  const size_t n = std::min(from.size(), to.size());
-  std::vector<uint8_t> x(n);
-  for (size_t i = 0; i < n; ++i) x[i] = from[i] ^ to[i];
-
-  std::vector<uint8_t> out;
-  size_t i = 0;
-  while (i < n) {
-    if (x[i] == 0) {
-      size_t z = RunLength(x, i);
-      if (i + z == n) break;  // nothing changes after this: the end command will do
-      i += z;
-      while (z > 0) {
-        if (z <= DeltaMaxShortSkip) {
-          out.push_back(static_cast<uint8_t>(DeltaShortSkipBase + z));
-          z = 0;
-        } else {
-          const size_t w = std::min(z, DeltaMaxLongSkip);
-          out.push_back(DeltaLong);
-          out.push_back(static_cast<uint8_t>(w & 0xFF));
-          out.push_back(static_cast<uint8_t>(w >> 8));
-          z -= w;
-        }
-      }
-      continue;
-    }
-    const size_t r = RunLength(x, i);
-    if (r >= DeltaMinFill) {
-      const size_t count = std::min(r, DeltaMaxFill);
-      out.push_back(DeltaFill);
-      out.push_back(static_cast<uint8_t>(count));
-      out.push_back(x[i]);
-      i += count;
-      continue;
-    }
-    // Literal XOR bytes up to the next unchanged byte or the next run worth a fill.
-    size_t len = 0;
-    while (i + len < n && len < DeltaMaxLiteral && x[i + len] != 0 &&
-           (len == 0 || RunLength(x, i + len) < DeltaMinFill)) {
-      ++len;
-    }
-    out.push_back(static_cast<uint8_t>(len));
-    out.insert(out.end(), x.begin() + static_cast<std::ptrdiff_t>(i),
-               x.begin() + static_cast<std::ptrdiff_t>(i + len));
-    i += len;
-  }
-  out.push_back(DeltaLong);
-  out.push_back(0);
-  out.push_back(0);
-  return out;
-}
 
 std::optional<std::vector<uint8_t>> WriteSpriteFile(int width, int height,
                                                      const std::vector<TSpriteFrameSource>& frames,
@@ -123,9 +59,9 @@ std::optional<std::vector<uint8_t>> WriteSpriteFile(int width, int height,
     if (f.Format == SpriteKeyFrame) {
       data[i] = LCWCompress(f.Pixels);
     } else if (f.Format == SpriteDeltaFrame) {
-      data[i] = EncodeSpriteXorDelta(frames[static_cast<size_t>(f.KeyFrame)].Pixels, f.Pixels);
+      data[i] = Delta(frames[static_cast<size_t>(f.KeyFrame)].Pixels, f.Pixels);
     } else {
-      data[i] = EncodeSpriteXorDelta(frames[i - 1].Pixels, f.Pixels);
+      data[i] = Delta(frames[i - 1].Pixels, f.Pixels);
     }
   }
 

@@ -30,7 +30,3 @@ constexpr int MaxWrittenFramePixels = 65535;
 std::optional<std::vector<uint8_t>> WriteSpriteFile(int width, int height,
                                                      const std::vector<TSpriteFrameSource>& frames,
                                                      const std::vector<uint8_t>& palette = {});
-
-// XOR delta data turning `from` into `to` (equal sizes), ended by the end command: skips over equal
-// bytes, fills for runs of one XOR value, literal XOR bytes otherwise.
-std::vector<uint8_t> EncodeSpriteXorDelta(const std::vector<uint8_t>& from, const std::vector<uint8_t>& to);

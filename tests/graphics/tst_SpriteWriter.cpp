@@ -3,7 +3,6 @@
 #include <random>
 
 #include "PictureText.h"
-#include "core/Lcw.h"
 #include "graphics/SpriteFile.h"
 #include "graphics/SpriteWriter.h"
 
@@ -158,49 +157,8 @@ TEST(SpriteWriter, RefusesWhatCannotBeStored) {
   EXPECT_EQ(DecodeFrame(*empty, 0), nullptr);
 }
 
-// The delta encoder's output, applied to the first buffer, gives the second: across every command
-// form it uses, and at the limits of each (skips beyond 127 and 32767, fills beyond 255, literal
-// runs beyond 127).
-TEST(SpriteWriter, XorDeltaTurnsOneBufferIntoTheOther) {
-  struct Row {
-    const char* name;
-    Bytes from, to;
-  };
-  auto withChanges = [](size_t n, std::vector<std::pair<size_t, size_t>> spans, bool sameValue) {
-    Bytes out(n, 0);
-    uint8_t v = 1;
-    for (auto [at, len] : spans) {
-      for (size_t i = 0; i < len; ++i) out[at + i] = sameValue ? 0x5A : v++;
-      if (v == 0) v = 1;
-    }
-    return out;
-  };
-  std::vector<Row> rows = {
-      {"identical", Bytes(10, 3), Bytes(10, 3)},
-      {"empty", {}, {}},
-      {"one change at the start", Bytes(6, 0), withChanges(6, {{0, 1}}, false)},
-      {"one change at the end", Bytes(6, 0), withChanges(6, {{5, 1}}, false)},
-      {"skip of 127 and of 128", Bytes(300, 0), withChanges(300, {{127, 1}, {256, 1}}, false)},
-      {"skip beyond 32767", Bytes(65535, 0), withChanges(65535, {{40000, 2}, {65534, 1}}, false)},
-      {"fill of 600", Bytes(700, 0), withChanges(700, {{50, 600}}, true)},
-      {"literal run of 300", Bytes(400, 0), withChanges(400, {{10, 300}}, false)},
-      {"short runs between literals", Bytes(40, 0), withChanges(40, {{3, 3}, {6, 4}, {20, 5}}, true)},
-  };
-  rows.push_back({"random frames", Pattern(5000, 9), Pattern(5000, 10)});
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    const Bytes delta = EncodeSpriteXorDelta(row.from, row.to);
-    ASSERT_GE(delta.size(), 3u);
-    EXPECT_EQ(Bytes(delta.end() - 3, delta.end()), (Bytes{0x80, 0, 0}));  // the end command
-    Bytes buffer = row.from;
-    XorDeltaApply(buffer.data(), buffer.size(), delta.data(), delta.size());
-    EXPECT_EQ(buffer, row.to);
-  }
-  // Nothing to change: the end command alone.
-  EXPECT_EQ(EncodeSpriteXorDelta(Bytes(10, 3), Bytes(10, 3)), (Bytes{0x80, 0, 0}));
-}
-
-// Large frames: deltas between the frames need long skips, and the key frame is a long LCW stream.
+// Large frames: the deltas between them need skips beyond 32767, fills beyond 255 and literal runs
+// beyond 127, and the key frame is a long LCW stream.
 TEST(SpriteWriter, LargestFramesRoundTrip) {
   const int width = 255, height = 257;  // 65535 pixels
   Bytes key(static_cast<size_t>(width * height), 0);
@@ -211,6 +169,8 @@ TEST(SpriteWriter, LargestFramesRoundTrip) {
   second[65534] ^= 3;
   Bytes third = second;
   third[33000] ^= 4;
+  for (size_t i = 1000; i < 1600; ++i) third[i] ^= 0x5A;                     // one XOR value
+  for (size_t i = 2000; i < 2300; ++i) third[i] ^= static_cast<uint8_t>(1 + i % 200);  // all different
   const std::vector<TSpriteFrameSource> frames = {
       {key, SpriteKeyFrame, -1}, {second, SpriteDeltaFrame, 0}, {third, SpriteChainedFrame, -1}};
   const auto file = WriteSpriteFile(width, height, frames, TestPalette());
