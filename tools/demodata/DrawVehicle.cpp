@@ -48,12 +48,16 @@ void Wheels(TRawImage& img, const TTurnedFrame& f, double l, double w, int n) {
 }
 
 void Hull(TRawImage& img, const TTurnedFrame& f, double w, double v0, double v1) {
-  f.Rect(img, -w / 2, v0, w / 2, v1, HouseShade(0.4));
-  f.Rect(img, -w / 2, v1 - (v1 - v0) * 0.2, w / 2, v1, HouseShade(0.15));
+  // Chamfered front corners and a lit glacis plate show which way the hull points.
+  const double c = std::min(3.0, w / 4), plate = v1 - (v1 - v0) * 0.22;
+  f.Polygon(img, {{-w / 2, v0}, {w / 2, v0}, {w / 2, v1 - c}, {w / 2 - c, v1}, {-w / 2 + c, v1}, {-w / 2, v1 - c}},
+            HouseShade(0.4));
+  f.Polygon(img, {{-w / 2, plate}, {w / 2, plate}, {w / 2, v1 - c}, {w / 2 - c, v1}, {-w / 2 + c, v1}, {-w / 2, v1 - c}},
+            HouseShade(0.15));
   f.Rect(img, -w / 2, v0, w / 2, v0 + (v1 - v0) * 0.15, HouseShade(0.7));
   // A lit left edge and a dark right edge give the hull its relief whatever way it faces.
-  f.Line(img, -w / 2 + 0.5, v0, -w / 2 + 0.5, v1, 1, HouseShade(0.05));
-  f.Line(img, w / 2 - 0.5, v0, w / 2 - 0.5, v1, 1, HouseShade(0.85));
+  f.Line(img, -w / 2 + 0.5, v0, -w / 2 + 0.5, v1 - c, 1, HouseShade(0.05));
+  f.Line(img, w / 2 - 0.5, v0, w / 2 - 0.5, v1 - c, 1, HouseShade(0.85));
 }
 
 void Barrel(TRawImage& img, const TTurnedFrame& f, double u, double v0, double length, double width) {
