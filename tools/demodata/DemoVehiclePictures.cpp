@@ -17,7 +17,7 @@ namespace {
 using namespace Vehicle;
 
 constexpr int Directions32 = 32;
-constexpr uint8_t Glass = 167, Yellow = 248, Dark = 31;
+constexpr uint8_t Glass = 167, Yellow = 248;
 
 struct TTank {
   int Size;
