@@ -216,6 +216,7 @@ size_t FillLength(const uint8_t* s, size_t n, size_t i) {
 
 size_t LCWCompress(const uint8_t* source, size_t length, uint8_t* dest) {
   using namespace LcwLimit;
+  if (length > LCWMaxInputLength) return 0;  // offsets and counts would not fit their 16 bits
   if (length == 0) {
     dest[0] = LcwCode::End;
     return 1;

@@ -29,11 +29,13 @@ constexpr size_t LCWMaxChunkSize = 49150;
 static_assert(LCWMaxCompressedLength(LCWMaxChunkSize) <= 0xFFFF);
 static_assert(LCWMaxCompressedLength(LCWMaxChunkSize + 1) > 0xFFFF);
 
-// REQUIRES: 1 <= length <= 65535; dest holds LCWMaxCompressedLength(length) bytes.
+// REQUIRES: dest holds LCWMaxCompressedLength(length) bytes.
 // Returns the number of bytes written, the end marker included. The output is exactly the bytes of
-// the game's encoder for every input. (An empty input gives the end marker alone.)
+// the game's encoder for every input of 1..65535 bytes; an empty input gives the end marker alone.
+// A longer input cannot be coded (its offsets would not fit 16 bits): nothing is written and the
+// result is 0.
 size_t LCWCompress(const uint8_t* source, size_t length, uint8_t* dest);
-// REQUIRES: source.size() <= 65535.
+// The same into a vector; empty for an input longer than 65535 bytes.
 std::vector<uint8_t> LCWCompress(const std::vector<uint8_t>& source);
 
 // Decodes until the end marker, until `capacity` bytes were written, or until the data is invalid.

@@ -192,11 +192,22 @@ TEST(LcwCompress, RoundTripsAtEveryLengthNearTheThresholds) {
   }
 }
 
-TEST(LcwCompress, LongestInputRoundTrips) {
+TEST(LcwCompress, LongestInputRoundTripsAndLongerOnesAreRefused) {
   Bytes data = Concat({lcwinputs::RandomBytes(30000, 23, 4), Bytes(20000, 9), lcwinputs::ShortPatterns(15535, 29)});
   ASSERT_EQ(data.size(), LCWMaxInputLength);
   const Bytes packed = LCWCompress(data);
   EXPECT_EQ(Uncompress(packed, data.size()), data);
+
+  // One byte more: positions past 65535 cannot be named, so nothing is written rather than
+  // offsets cut to 16 bits.
+  data.push_back(1);
+  EXPECT_TRUE(LCWCompress(data).empty());
+  Bytes dest(LCWMaxCompressedLength(data.size()), 0xAB);
+  EXPECT_EQ(LCWCompress(data.data(), data.size(), dest.data()), 0u);
+  EXPECT_EQ(std::count(dest.begin(), dest.end(), 0xAB), static_cast<std::ptrdiff_t>(dest.size()));
+
+  // An empty input gives the end marker alone.
+  EXPECT_EQ(Hex(LCWCompress(Bytes{})), "80");
 }
 
 TEST(LcwCompress, WorstCaseOutputStaysWithinTheStatedBound) {
