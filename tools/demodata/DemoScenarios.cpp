@@ -229,7 +229,7 @@ TOutdoorLayout PaintOutdoor(TDemoScenarioBuilder& b, const TMirror& m, bool with
   // middles, as the theaters' river, road and cliff pieces are drawn; half a cell wide.
   const TMapMask lake = Lake(m.P(94, 27), 18, 12.5, seed % 7);
   const TPolyline riverLine =
-      m.Line({{80, 36}, {68, 48}, {68, 56}, {58, 66}, {58, 76}, {48, 86}, {48, 96}, {38, 106}, {38, 128}});
+      m.Line({{86, 30}, {68, 48}, {68, 56}, {58, 66}, {58, 76}, {48, 86}, {48, 96}, {38, 106}, {38, 128}});
   const TMapMask river = withRiver ? Band(riverLine, 0.3) : Nothing();
   const TPolyline roadA = m.Line({{0, 70}, {104, 70}, {104, 62}, {128, 62}});
   const TPolyline roadB = m.Line({{24, 70}, {24, 38}, {20, 38}, {20, 0}});
@@ -255,6 +255,8 @@ TOutdoorLayout PaintOutdoor(TDemoScenarioBuilder& b, const TMirror& m, bool with
   const int32_t w1 = TemplateTypes.IndexByID("W1"), w2 = TemplateTypes.IndexByID("W2");
   const int32_t fill = set.Has(w1) ? w1 : w2;
   p.PaintFeature(lake, set.Family("SH"), water, true, 0, 0, 127, 127);
+  // The lake's open water before the river, so that the river's pieces end at the lake.
+  p.Fill(lake, fill, 0, 0, 127, 127);
   if (withRiver) {
     p.PaintFeature(river, set.Family("RV"), water, false, 0, 0, 127, 127);
     // River cells no river template fits: shore pieces, then water.
