@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QDir>
 
+#include "core/Messages.h"
 #include "editor/EditorForm.h"
+#include "graphics/GameData.h"
+#include "graphics/GrData.h"
+#include "scenario/ImageCachePictures.h"
 
 namespace {
 
@@ -11,6 +15,8 @@ QString WithSeparator(QString dir) {
   if (!dir.isEmpty() && !dir.endsWith('/')) dir += '/';
   return dir;
 }
+
+std::string S(const QString& s) { return s.toStdString(); }
 
 }  // namespace
 
@@ -29,20 +35,57 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
   };
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() { Release(); }
+
+void TMainForm::Release() {
+  if (pictures_) SetObjectPictures(nullptr);
+  pictures_.reset();
+  imageCache_.reset();
+  CloseDataSet();
+  settings_.reset();
+}
+
+// vorn1.mix in the starting directory wins; otherwise the stored directory must hold it.
+// Until the setup dialog exists, a failed check says what is missing and the program ends.
+bool TMainForm::ResolveMixPath1() {
+  QString stored = settings_->ReadString("Paths", "MixPath1", "");
+  mixPath1_ = WithSeparator(stored.isEmpty() ? startDir_ : stored);
+  if (HasVorn1(S(startDir_))) {
+    mixPath1_ = startDir_;
+  } else if (!HasVorn1(S(mixPath1_))) {
+    ShowMessage("Stormline:Ironfall data file not found: vorn1.mix");
+    return false;
+  }
+  settings_->WriteString("Paths", "MixPath1", mixPath1_);
+  return true;
+}
+
+bool TMainForm::ResolveMixPath2() {
+  QString stored = settings_->ReadString("Paths", "MixPath2", "");
+  mixPath2_ = WithSeparator(stored.isEmpty() ? mixPath1_ : stored);
+  if (HasGameData(S(mixPath1_))) {
+    mixPath2_ = mixPath1_;
+  } else if (!HasGameData(S(mixPath2_))) {
+    ShowMessage(
+        "Stormline:Ironfall data files not found: vorn.mix (or conquer.mix, interior.mix, snow.mix, "
+        "temperat.mix and general.mix).");
+    return false;
+  }
+  settings_->WriteString("Paths", "MixPath2", mixPath2_);
+  return true;
+}
 
 bool TMainForm::Startup() {
   startDir_ = WithSeparator(QDir::currentPath());
   QString exeDir = ExecutableDir().isEmpty() ? QCoreApplication::applicationDirPath() : ExecutableDir();
   settings_ = std::make_unique<TSettings>(exeDir);
 
-  // Game data location: the directory checks come with the game data set.
-  QString p1 = settings_->ReadString("Paths", "MixPath1", "");
-  mixPath1_ = WithSeparator(p1.isEmpty() ? startDir_ : p1);
-  settings_->WriteString("Paths", "MixPath1", mixPath1_);
-  QString p2 = settings_->ReadString("Paths", "MixPath2", "");
-  mixPath2_ = WithSeparator(p2.isEmpty() ? mixPath1_ : p2);
-  settings_->WriteString("Paths", "MixPath2", mixPath2_);
+  if (!ResolveMixPath1() || !ResolveMixPath2()) return false;
+  if (!OpenDataSet(S(mixPath1_), S(mixPath2_))) return false;
+
+  imageCache_ = std::make_unique<TGrData>(GameData());
+  pictures_ = std::make_unique<TImageCachePictures>(*imageCache_);
+  SetObjectPictures(pictures_.get());
 
   refreshDelay_ = settings_->ScreenRefreshDelay();
   return true;

@@ -1,6 +1,6 @@
 #pragma once
 // The hidden main window: it carries the startup sequence and owns the process-wide state
-// (settings file, paths, refresh delay). It is never seen.
+// (settings file, paths, refresh delay, game data set, image cache). It is never seen.
 
 #include <QString>
 #include <QWidget>
@@ -9,10 +9,14 @@
 
 #include "app/Settings.h"
 
+class TGrData;
+class TImageCachePictures;
+
 class TMainForm : public QWidget {
   Q_OBJECT
 public:
   explicit TMainForm(QWidget* parent = nullptr);
+  // Releases the image cache, then closes the game data set, then the settings file.
   ~TMainForm() override;
 
   // The startup sequence; returns false when the program must quit without showing the editor.
@@ -25,6 +29,7 @@ public:
   QString MixPath2() const { return mixPath2_; }
   int RefreshDelay() const { return refreshDelay_; }
   TSettings* Settings() const { return settings_.get(); }
+  TGrData* ImageCache() const { return imageCache_.get(); }
 
   // Where the executable lives (tests point it elsewhere).
   static QString& ExecutableDir();
@@ -32,7 +37,13 @@ public:
   std::function<void()> showEditor;
 
 private:
+  bool ResolveMixPath1();
+  bool ResolveMixPath2();
+  void Release();
+
   std::unique_ptr<TSettings> settings_;
   QString startDir_, mixPath1_, mixPath2_;
   int refreshDelay_ = 25;
+  std::unique_ptr<TGrData> imageCache_;
+  std::unique_ptr<TImageCachePictures> pictures_;
 };

@@ -6,22 +6,35 @@
 
 #include "app/MainForm.h"
 #include "app/Settings.h"
+#include "core/Messages.h"
+#include "graphics/GameData.h"
+#include "graphics/GrData.h"
+#include "testutil/DemoDataDir.h"
 #include "testutil/TestUtil.h"
 
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// Runs the startup sequence with the executable in exeDir and the working directory in workDir.
+// The executable in a directory of its own, the working directory somewhere else; messages recorded.
 struct StartupRun {
   testutil::TempDir exe, work;
   QString oldCwd = QDir::currentPath();
-  StartupRun() { TMainForm::ExecutableDir() = Q(exe.str()); }
+  TRecordingSink messages;
+  TScopedMessageSink scoped{&messages};
+  StartupRun() {
+    TMainForm::ExecutableDir() = Q(exe.str());
+    QDir::setCurrent(Q(work.str()));
+  }
   ~StartupRun() {
     QDir::setCurrent(oldCwd);
     TMainForm::ExecutableDir().clear();
   }
   std::string SettingsFile() const { return exe.file("VELKOR.ini"); }
+  void Store(const char* key, const QString& value) {
+    QSettings s(Q(SettingsFile()), QSettings::IniFormat);
+    s.setValue(key, value);
+  }
 };
 
 }  // namespace
@@ -47,45 +60,78 @@ TEST(Settings, ScreenRefreshDelayIsParsedAndClamped) {
   }
 }
 
-TEST(MainForm, FirstStartWritesBothPathsEndingInSeparator) {
+TEST(MainForm, StartingInTheDataDirectoryUsesItForBothPathsAndOpensEverything) {
   StartupRun run;
-  QDir::setCurrent(Q(run.work.str()));
+  const QString data = Q(testutil::DemoDataDir());
+  run.Store("Paths/MixPath1", "/somewhere/else/");
+  run.Store("Paths/MixPath2", "/somewhere/else/");
+  QDir::setCurrent(data);
   TMainForm form;
   ASSERT_TRUE(form.Startup());
-  const QString work = QDir(Q(run.work.str())).canonicalPath() + "/";
-  EXPECT_EQ(form.StartDir(), work);
-  EXPECT_EQ(form.MixPath1(), work);
-  EXPECT_EQ(form.MixPath2(), work);
+  const QString start = QDir::currentPath() + "/";
+  EXPECT_EQ(form.StartDir(), start);
+  EXPECT_EQ(form.MixPath1(), start);
+  EXPECT_EQ(form.MixPath2(), start);
   EXPECT_EQ(form.RefreshDelay(), 25);
+  EXPECT_TRUE(run.messages.entries.empty());
 
-  // The file is next to the executable, not in the working directory.
-  ASSERT_TRUE(QFile::exists(Q(run.SettingsFile())));
-  EXPECT_FALSE(QFile::exists(Q(run.work.file("VELKOR.ini"))));
-  QSettings written(Q(run.SettingsFile()), QSettings::IniFormat);
-  EXPECT_EQ(written.value("Paths/MixPath1").toString(), work);
-  EXPECT_EQ(written.value("Paths/MixPath2").toString(), work);
+  // The data set is open and the image cache built from it.
+  EXPECT_EQ(GameData().GameDataLayout, TGameData::LayoutSeparate);
+  ASSERT_NE(GameData().ConquerMix, nullptr);
+  ASSERT_NE(form.ImageCache(), nullptr);
+  EXPECT_EQ(form.ImageCache()->Status, TGrData::StatusOk);
+
+  // The settings file is next to the executable and holds both paths, ending in the separator;
   // ScreenRefreshDelay is only read, never written.
+  ASSERT_TRUE(QFile::exists(Q(run.SettingsFile())));
+  EXPECT_FALSE(QFile::exists(data + "/VELKOR.ini"));
+  QSettings written(Q(run.SettingsFile()), QSettings::IniFormat);
+  EXPECT_EQ(written.value("Paths/MixPath1").toString(), start);
+  EXPECT_EQ(written.value("Paths/MixPath2").toString(), start);
   EXPECT_FALSE(written.contains("Options/ScreenRefreshDelay"));
 }
 
-TEST(MainForm, StoredPathsAreKeptAndGetTheirSeparator) {
+TEST(MainForm, StoredPathsAreUsedFromAnotherDirectoryAndGetTheirSeparator) {
   StartupRun run;
-  {
-    QSettings s(Q(run.SettingsFile()), QSettings::IniFormat);
-    s.setValue("Paths/MixPath1", "/games/ironfall");
-    s.setValue("Options/ScreenRefreshDelay", "0x40");
-  }
-  QDir::setCurrent(Q(run.work.str()));
+  std::string data = testutil::DemoDataDir();
+  data.pop_back();  // stored without the trailing separator
+  run.Store("Paths/MixPath1", Q(data));
+  run.Store("Options/ScreenRefreshDelay", "0x40");
   TMainForm form;
   ASSERT_TRUE(form.Startup());
-  EXPECT_EQ(form.MixPath1(), "/games/ironfall/");
-  EXPECT_EQ(form.MixPath2(), "/games/ironfall/");  // MixPath2 defaults to MixPath1
+  EXPECT_EQ(form.StartDir(), Q(run.work.str()) + "/");
+  EXPECT_EQ(form.MixPath1(), Q(data) + "/");
+  EXPECT_EQ(form.MixPath2(), Q(data) + "/");  // the main archives lie beside vorn1.mix
   EXPECT_EQ(form.RefreshDelay(), 64);
+}
+
+TEST(MainForm, MissingGameDataEndsTheProgramWithoutTheEditor) {
+  struct Row {
+    bool vorn1;  // put a copy of vorn1.mix into the working directory
+    const char* message;
+  };
+  const Row rows[] = {
+      {false, "Stormline:Ironfall data file not found: vorn1.mix"},
+      {true,
+       "Stormline:Ironfall data files not found: vorn.mix (or conquer.mix, interior.mix, snow.mix, "
+       "temperat.mix and general.mix)."},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.message);
+    StartupRun run;
+    if (r.vorn1) ASSERT_TRUE(QFile::copy(Q(testutil::DemoDataDir()) + "vorn1.mix", Q(run.work.file("vorn1.mix"))));
+    TMainForm form;
+    int shown = 0;
+    form.showEditor = [&] { ++shown; };
+    form.Run();
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{r.message});
+  }
 }
 
 TEST(MainForm, RunShowsTheEditorOnceAndEnds) {
   StartupRun run;
-  QDir::setCurrent(Q(run.work.str()));
+  QDir::setCurrent(Q(testutil::DemoDataDir()));
   TMainForm form;
   int shown = 0;
   form.showEditor = [&] { ++shown; };
@@ -102,21 +148,19 @@ TEST(MainForm, HiddenMainWindowIsOffScreen) {
 }
 
 TEST(MainForm, UnwritableExecutableDirectoryUsesTheUserConfigDirectory) {
-  testutil::TempDir config, work;
+  StartupRun run;
+  testutil::TempDir config;
   const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
   qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.str()));
   // A directory that cannot be written to (it does not even exist; as root, permission bits would not stop us).
-  TMainForm::ExecutableDir() = Q(work.file("no/such/dir"));
-  const QString oldCwd = QDir::currentPath();
-  QDir::setCurrent(Q(work.str()));
+  TMainForm::ExecutableDir() = Q(run.work.file("no/such/dir"));
+  QDir::setCurrent(Q(testutil::DemoDataDir()));
   {
     TMainForm form;
     ASSERT_TRUE(form.Startup());
     EXPECT_EQ(form.Settings()->FilePath(), Q(config.file("velkor/VELKOR.ini")));
   }
   EXPECT_TRUE(QFile::exists(Q(config.file("velkor/VELKOR.ini"))));
-  QDir::setCurrent(oldCwd);
-  TMainForm::ExecutableDir().clear();
   if (oldConfig.isNull()) qunsetenv("XDG_CONFIG_HOME");
   else qputenv("XDG_CONFIG_HOME", oldConfig);
 }
