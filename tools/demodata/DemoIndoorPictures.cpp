@@ -55,23 +55,35 @@ void Arrow(TRawImage& img, double cx, double cy, double heading, double length, 
   f.Polygon(img, {{-7, length / 2 - 6}, {7, length / 2 - 6}, {0, length / 2 + 2}}, colour);
 }
 
-// A wall run along the cell-unit polyline: a top face `thick` pixels wide, lit on its upper edge,
-// and a front face `face` pixels high below it.
-void WallRun(TRawImage& img, const std::vector<TPointF>& cells, double thick, int face, int topFirst, int faceFirst) {
+// A wall run along the cell-unit polyline: a top face `thick` pixels wide with a lit upper edge,
+// and a front face `face` pixels high below it, with seams; heavy walls carry lamps on their face.
+struct TWallLook {
+  uint8_t TopEdge, Top;
+  int FaceFirst;  // the face shades FaceFirst .. FaceFirst + 3 downwards
+  bool Lamps;
+};
+
+void WallRun(TRawImage& img, const std::vector<TPointF>& cells, double thick, int face, const TWallLook& look) {
   TRawImagePtr mask = NewRawImage(img.Width(), img.Height());
   for (size_t i = 0; i + 1 < cells.size(); ++i)
     Draw::Line(*mask, cells[i].X * C, cells[i].Y * C, cells[i + 1].X * C, cells[i + 1].Y * C, thick, 1);
-  for (const TPointF& p : cells) Draw::FillRect(*mask, static_cast<int>(p.X * C - thick / 2), static_cast<int>(p.Y * C - thick / 2), static_cast<int>(thick), static_cast<int>(thick), 1);
+  for (const TPointF& p : cells)
+    Draw::FillRect(*mask, static_cast<int>(p.X * C - thick / 2), static_cast<int>(p.Y * C - thick / 2),
+                   static_cast<int>(thick), static_cast<int>(thick), 1);
   for (int y = 0; y < img.Height(); ++y)
     for (int x = 0; x < img.Width(); ++x) {
       if (mask->At(x, y)) {
         const bool edge = y == 0 || !mask->At(x, y - 1);
-        img.At(x, y) = static_cast<uint8_t>(edge ? topFirst : topFirst + 1 + Draw::Noise(x, y, 5, 2));
+        // Rivets here and there on the top.
+        img.At(x, y) = edge || Draw::Noise(x, y, 5, 37) == 0 ? look.TopEdge : look.Top;
         continue;
       }
       for (int k = 1; k <= face; ++k)
         if (y - k >= 0 && mask->At(x, y - k)) {
-          img.At(x, y) = static_cast<uint8_t>(faceFirst + (k * 3) / face + (x % 6 == 0 ? 1 : 0));
+          uint8_t c = static_cast<uint8_t>(look.FaceFirst + (k * 3) / face);
+          if (x % 8 == 0) c = static_cast<uint8_t>(look.FaceFirst + 3);  // panel seams
+          if (look.Lamps && k == 3 && x % 8 == 4) c = 248;
+          img.At(x, y) = c;
           break;
         }
     }
@@ -117,17 +129,12 @@ TWallShape WallShape(int i) {
 TIndoor Walls(int i, bool light) {
   const TWallShape shape = WallShape(i + (light ? 3 : 0));
   TIndoor t = Start(shape.Size, 40 + i);
+  const TWallLook lightLook{16, 17, 19, false}, heavyLook{21, 27, 28, true};
   for (const auto& run : shape.Runs) {
     if (light)
-      WallRun(*t.Picture, run, 8, 5, 16, 19);
+      WallRun(*t.Picture, run, 8, 5, lightLook);
     else
-      WallRun(*t.Picture, run, 14, 9, 22, 26);
-  }
-  if (!light) {
-    // Heavy walls carry a band of lights along their top every few pixels.
-    for (int y = 0; y < t.Picture->Height(); ++y)
-      for (int x = 0; x < t.Picture->Width(); ++x)
-        if (t.Picture->At(x, y) == 23 && (x * 7 + y * 3) % 29 == 0) t.Picture->At(x, y) = 6;
+      WallRun(*t.Picture, run, 14, 11, heavyLook);
   }
   if (shape.EmptyCell >= 0 && i % 2 == 0) {
     t.Empty.assign(static_cast<size_t>(shape.Size.W * shape.Size.H), false);
