@@ -97,6 +97,8 @@ uint8_t TImageCachePictures::HouseColour(int32_t house, uint8_t colour) {
   return RemapColour(colour, HouseRemap(house));
 }
 
+void TImageCachePictures::SwitchTheater(int32_t theater) { cache_.SetTheater(theater); }
+
 bool TImageCachePictures::GetTemplateInfo(int32_t type, int32_t& width, int32_t& height, const uint8_t*& map) const {
   return cache_.GetTemplateInfo(type, width, height, map);
 }

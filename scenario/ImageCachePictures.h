@@ -47,6 +47,8 @@ public:
   TRawImage* WaypointPicture(int32_t number, uint8_t colour) override;
   TRawImage* CellTriggerPicture(const std::string& label, uint8_t colour) override;
   uint8_t HouseColour(int32_t house, uint8_t colour) override;
+  // The cache's current theater := `theater` (TGrData::SetTheater).
+  void SwitchTheater(int32_t theater) override;
 
   bool GetTemplateInfo(int32_t type, int32_t& width, int32_t& height, const uint8_t*& map) const override;
 

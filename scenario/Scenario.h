@@ -122,6 +122,11 @@ public:
   int32_t UpdateBase();
   // Recomputes the connection bits of every wall (when FencesDirty), then clears FencesDirty.
   void UpdateFences();
+  // Redraws RadarImage when RadarDirty is set or LayerMask differs from RadarLayers: the terrain's
+  // radar colours inside the map rectangle, then the radar colour of every visible object over its
+  // footprint clipped to the rectangle, then a frame of colour 15 just outside the rectangle; every
+  // other cell is 0. True when it redrew, false when the picture was up to date.
+  bool UpdateRadar();
   // Number -> name among the triggers / team types: -1 gives the empty name and true; the first in
   // Objects order with that number gives its name cut to `capacity` and true; none: empty and false.
   bool FindTriggerName(int32_t number, std::string& name, size_t capacity = ObjectNameMax) const;
