@@ -29,8 +29,6 @@ void AddSpriteNames(std::vector<TSheetCandidate>& out, const std::string& id, bo
   for (int t = 0; t < TheaterTypes.Count; ++t) out.push_back({id + "." + TheaterTypes.Extension(t), false});
 }
 
-TRawImagePtr BadItem() { return nullptr; }
-
 }  // namespace
 
 std::vector<TSheetCandidate> SheetCandidateNames() {
@@ -77,7 +75,7 @@ std::vector<TSheetGroup> CollectSheetPictures(TMixFile& mix, bool everyFrame) {
   for (const TSheetCandidate& candidate : SheetCandidateNames()) {
     if (mix.Find(candidate.Name) < 0) continue;
     if (!mix.Get(candidate.Name, data)) {
-      groups.front().Items.push_back({candidate.Name + " ?", BadItem()});
+      groups.front().Items.push_back({candidate.Name + " ?", nullptr});
       continue;
     }
     if (candidate.Template) {

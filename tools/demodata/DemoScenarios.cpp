@@ -382,7 +382,7 @@ std::string BusyOutdoor(const TDemoPictureFiles& pictures, int theater) {
     Forest(b, rnd, trees, m.X(56), 112, 6, 20);
     for (int i = 0; i < 40; ++i) b.AddTerrain(rnd.Pick(trees), rnd.Between(9, 118), rnd.Between(9, 118));
   }
-  if (b.AddTerrain("MINE", m.X(50), 96) == false) b.AddTerrain("MINE", m.X(52), 98);
+  if (!b.AddTerrain("MINE", m.X(50), 96)) b.AddTerrain("MINE", m.X(52), 98);
   for (const std::string& ice : Available(sizes, TerrainIds("ICE")))
     for (int i = 0; i < 3; ++i) b.AddTerrain(ice, m.X(rnd.Between(84, 104)), rnd.Between(20, 34));
 
