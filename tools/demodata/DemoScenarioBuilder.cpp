@@ -127,6 +127,7 @@ bool TDemoScenarioBuilder::AddStructure(const std::string& house, const std::str
   if (HouseNames.IndexByName(house) < 0 || !StructureFits(id, x, y, width, height, onWater)) return false;
   for (int i = 0; i < height; ++i)
     for (int j = 0; j < width; ++j) occupied_[static_cast<size_t>(Cell(x + j, y + i))] = true;
+  lastStructure_ = {x, y};
   Add("STRUCTURES", Num(structures_++),
       Join({house, id, Num(strength), Num(Cell(x, y)), Num(facing), trigger, sellable ? "1" : "0", rebuild ? "1" : "0"}));
   ++objects_;

@@ -96,6 +96,8 @@ public:
   void AddTrigger(TTrig trigger) { triggers_.push_back(std::move(trigger)); }
 
   int ObjectCount() const { return objects_; }
+  // The top-left cell of the structure placed last (x, y), for a base plan that follows the base.
+  std::pair<int, int> LastStructure() const { return lastStructure_; }
 
   // The whole scenario text, in the game's section order: [Basic], [Map], the house sections,
   // [TeamTypes], [Trigs], [MapPack], [OverlayPack], [SMUDGE], [TERRAIN], [Base], [STRUCTURES],
@@ -122,4 +124,5 @@ private:
   std::vector<TTrig> triggers_;
   int structures_ = 0, units_ = 0, ships_ = 0, infantryCount_ = 0, baseCount_ = 0;
   int objects_ = 0;
+  std::pair<int, int> lastStructure_{-1, -1};
 };

@@ -336,7 +336,13 @@ std::string BusyOutdoor(const TDemoPictureFiles& pictures, int theater) {
                                {"STEK", 114, 108}, {"KENN", 88, 100},  {"AFLD", 96, 112},  {"IRON", 112, 116},
                                {"MSLO", 104, 116}, {"BIO", 86, 112},   {"FCOM", 110, 68},  {"SYRF", 104, 40},
                                {"SPEF", 108, 30}};
-  for (const TPlace& s : sovietBase) b.AddStructureNear("USSR", s.Id, m.X(s.X), s.Y, 6);
+  // The computer's base plan: the main buildings where they stand, in building order.
+  const std::string sovietPlan[] = {"FACT", "POWR", "BARR", "WEAP", "PROC", "APWR", "STEK", "KENN", "AFLD"};
+  std::map<std::string, std::pair<int, int>> planned;
+  for (const TPlace& s : sovietBase)
+    if (b.AddStructureNear("USSR", s.Id, m.X(s.X), s.Y, 6) && !planned.count(s.Id)) planned[s.Id] = b.LastStructure();
+  for (const std::string& id : sovietPlan)
+    if (planned.count(id)) b.AddBase(id, planned[id].first, planned[id].second);
   b.AddStructureNear("USSR", "SPEN", m.X(106), 22, 8);
   const TPlace sovietDefence[] = {{"TSLA", 86, 92}, {"TSLA", 98, 88},  {"SAM", 116, 92}, {"SAM", 90, 118},
                                   {"FTUR", 84, 104}, {"FTUR", 96, 94}, {"GUN", 100, 72}, {"MINV", 80, 70},
@@ -345,9 +351,6 @@ std::string BusyOutdoor(const TDemoPictureFiles& pictures, int theater) {
   b.AddWallLine(2, m.X(82), 88, m.X(82), 118);
   b.AddWallLine(2, m.X(82), 88, m.X(88), 88);
   b.AddWallLine(23, m.X(118), 70, m.X(118), 84);
-  const char* sovietPlan[] = {"FACT", "POWR", "BARR", "WEAP", "PROC", "TSLA", "SAM", "APWR", "STEK"};
-  for (size_t i = 0; i < std::size(sovietPlan); ++i)
-    b.AddBase(sovietPlan[i], m.X(90 + 3 * static_cast<int>(i)), 100 + static_cast<int>(i % 3) * 4);
 
   // A village between the two, with its fields and a wooden fence.
   std::vector<std::string> village;
@@ -594,14 +597,12 @@ std::string BusyIndoor(const TDemoPictureFiles& pictures) {
   }
   for (int i = 0; i < 14; ++i) b.AddStructureNear("Neutral", i % 3 ? "BARL" : "BRL3", rnd.Between(62, 90), rnd.Between(70, 82), 2);
   for (int i = 0; i < 8; ++i) b.AddStructureNear("USSR", i % 2 ? "MINP" : "MINV", rnd.Between(46, 72), rnd.Between(44, 62), 2);
-  b.AddStructureNear("USSR", "PBOX", 86, 60, 3);
-  b.AddStructureNear("USSR", "FTUR", 84, 52, 3);
-  b.AddStructureNear("USSR", "GUN", 50, 34, 3);
-  b.AddStructureNear("USSR", "TSLA", 70, 46, 3);
+  // The guard posts, rebuilt by the base plan where they stand.
+  const std::pair<const char*, std::pair<int, int>> defences[] = {
+      {"PBOX", {86, 60}}, {"FTUR", {84, 52}}, {"GUN", {50, 34}}, {"TSLA", {70, 46}}};
+  for (const auto& [id, at] : defences)
+    if (b.AddStructureNear("USSR", id, at.first, at.second, 3)) b.AddBase(id, b.LastStructure().first, b.LastStructure().second);
   b.AddStructureNear("Greece", "HBOX", 32, 30, 3);
-  b.AddBase("TSLA", 70, 46);
-  b.AddBase("FTUR", 84, 52);
-  b.AddBase("PBOX", 86, 60);
   for (int x = 0; x < 6; ++x) b.AddOverlay(21 + (x % 2), 30 + x, 36);  // crates
   b.AddOverlay(24, 52, 80);
   b.AddWallLine(2, 46, 60, 56, 60);
