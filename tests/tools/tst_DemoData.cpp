@@ -342,6 +342,30 @@ TEST_F(DemoData, CommandWritesTheSameBytesAsTheLibraryInBothLayouts) {
   }
 }
 
+TEST_F(DemoData, EveryPictureArchiveGivesAContactSheet) {
+  testutil::TempDir dir;
+  for (const TDemoArchive& a : Set().Separate) testutil::WriteBytes(dir.file(a.Name), a.Bytes);
+  struct TRow {
+    TToolArgs Where;
+    int Status;  // 1: the archive holds no picture (scenarios, rules, nested archives only)
+  };
+  const std::vector<TRow> rows = {
+      {{"desert.mix"}, 0}, {{"snow.mix"}, 0},  {{"winter.mix"}, 0}, {{"conquer.mix"}, 0},
+      {{"vorn2.mix"}, 0},  {{"hires1.mix"}, 0}, {{"vorn1.mix", "--in", "hires.mix"}, 0},
+      {{"general.mix"}, 1}, {{"vorn1.mix"}, 1}, {{"vorn1.mix", "--in", "local.mix"}, 1},
+  };
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(row.Where.front() + (row.Where.size() > 2 ? "/" + row.Where[2] : ""));
+    const std::string png = dir.file("sheet.png");
+    std::filesystem::remove(png);
+    TToolArgs args = {"mix", "sheet", dir.file(row.Where.front()), "-o", png};
+    args.insert(args.end(), row.Where.begin() + 1, row.Where.end());
+    std::ostringstream out, err;
+    EXPECT_EQ(RunTool(args, out, err), row.Status) << err.str();
+    EXPECT_EQ(std::filesystem::exists(png), row.Status == 0);
+  }
+}
+
 TEST_F(DemoData, CommandRefusesBadArgumentsAndUnwritableDirectories) {
   testutil::TempDir dir;
   testutil::WriteFile(dir.file("plain"), "not a directory");
