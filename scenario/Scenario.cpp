@@ -3,6 +3,7 @@
 #include "catalogue/MapObjectTypes.h"
 #include "core/Messages.h"
 #include "core/ReplaceFile.h"
+#include "scenario/MapPack.h"
 #include "scenario/ObjectPictures.h"
 
 namespace {
@@ -17,6 +18,9 @@ const char* const NoScenarioName = "<none>";
 const char* const DefaultTheater = "TEMPERATE";
 const char* const DefaultPlayer = "USSR";
 const char* const UnplacedWaypoint = "-1";
+const char* const MapPackCorrupted = "Warning - [MapPack] section corrupted.";
+// The theater in which template 255 is a real template rather than "no template".
+constexpr int32_t IndoorTheater = 2;
 
 // Bounds of the playable rectangle.
 constexpr int32_t MapOriginMin = 1;
@@ -38,11 +42,14 @@ void TScenario::GetIni(const char* text, size_t length) {
   LoadDocument(text, length);
   Search.FreeAll();
   Objects.FreeAll();
+  // A damaged pack keeps what was decoded, zeros elsewhere.
+  if (DecodeMapPack(Ini, Templates, Icons) != MapPackSize) ShowMessage(MapPackCorrupted);
   LoadOverlays();
   ReadScenarioName();
   ReadMapRectangle();
   SetViewOrigin();
   ReadTheater();
+  if (Theater != IndoorTheater) ClearTemplate255(Templates);
   ObjectPictures().SwitchTheater(Theater);
   ReadPlayer();
   StoreWaypointDefaults();
@@ -55,6 +62,7 @@ void TScenario::GetIni(const char* text, size_t length) {
 }
 
 std::string TScenario::PutIni() {
+  EncodeMapPack(Ini, Templates, Icons);
   SaveOverlays();
   WriteScenarioName();
   WriteMapRectangle();

@@ -39,6 +39,11 @@ std::string ReplaceSection(const std::string& text, const std::string& header, c
 }
 
 // The valid packs of the fixtures, read by themselves.
+const char* const MapPackLines[] = {
+    "[MapPack]",
+    "1=CQAAIIH//v4f/4H/gBsAACCB//4/Cf+CAwAQAv46Ff+CAQAwAv53Af+B/4AJAAAggf/+/h",
+    "2=//gf+ACQAAIIH//v4f/4H/gBAAACCBAP6gFACCAQL+XAsAgQCACQAAIIEA/v4fAIEAgA==",
+};
 const char* const OverlayPackLines[] = {
     "[OverlayPack]",
     "1=IwAAIIH//tcV/4IAAP7OAP+BF/67Av+CBQX+fgD/gQn+Ggb/gf+ACQAAIIH//v4f/4H/gA",
@@ -190,7 +195,8 @@ TEST(ScenarioPipeline, FixturePacksHoldTheIntendedGrids) {
 }
 
 TEST(ScenarioPipeline, OverlayPackIsBuiltFromTheOverlayObjects) {
-  Loaded l(CrLf({"[Basic]", "Name=x", OverlayPackLines[0], OverlayPackLines[1], OverlayPackLines[2]}));
+  Loaded l(CrLf({"[Basic]", "Name=x", MapPackLines[0], MapPackLines[1], MapPackLines[2], OverlayPackLines[0],
+                 OverlayPackLines[1], OverlayPackLines[2]}));
   TScenario& s = l.scenario;
   EXPECT_TRUE(l.sink.entries.empty());
   // Two overlays on one cell: the later one in Objects wins. 3 is inserted after 12 but goes in front
@@ -234,7 +240,9 @@ TEST(ScenarioPipeline, DamagedPacksAndObjectSectionsAreReportedNotFatal) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.lines.back());
-    Loaded l(CrLf(r.lines));
+    std::vector<std::string> lines(std::begin(MapPackLines), std::end(MapPackLines));
+    lines.insert(lines.end(), r.lines.begin(), r.lines.end());
+    Loaded l(CrLf(lines));
     EXPECT_EQ(l.sink.Texts(), r.messages);
     // A save after any damage writes a document that loads without a message about the packs.
     Loaded again(l.scenario.PutIni());
@@ -243,7 +251,8 @@ TEST(ScenarioPipeline, DamagedPacksAndObjectSectionsAreReportedNotFatal) {
 }
 
 TEST(ScenarioPipeline, UnresolvedNamesAreReportedAtSave) {
-  Loaded l(CrLf({"[OverlayPack]", OverlayPackLines[1], OverlayPackLines[2], "[TeamTypes]",
+  Loaded l(CrLf({MapPackLines[0], MapPackLines[1], MapPackLines[2], "[OverlayPack]", OverlayPackLines[1],
+                 OverlayPackLines[2], "[TeamTypes]",
                  "t=1,0,7,0,0,-1,0,0,0", "[Trigs]", "x=0,2,0,0,0,0,0,0,-1,0,0,-1,0,-1,0,-1,-1,-1"}));
   TScenario& s = l.scenario;
   ASSERT_TRUE(l.sink.entries.empty()) << l.sink.Texts().front();
@@ -334,4 +343,43 @@ TEST(ScenarioPipeline, ReloadingReplacesEveryObject) {
   EXPECT_EQ(s.Search.Count(), count);
   int32_t index = -1;
   while (TIniObject* o = s.NextObject(TObjectKind::Terrain, index)) EXPECT_NE(static_cast<TTerrain*>(o)->Cell, 77);
+}
+
+// [MapPack] fills the terrain grids at load (template 255 is "no template" outside the indoor
+// theater), and the save writes the grids back, edits included; a missing or damaged pack is
+// reported and leaves zeros.
+TEST(ScenarioPipeline, MapPackIsDecodedOnLoadAndEncodedOnSave) {
+  struct Row {
+    const char* theater;
+    uint16_t loaded255;
+  };
+  for (const Row& r : std::vector<Row>{{"DESERT", 0xFFFF}, {"SNOW", 0xFFFF}, {"WINTER", 255}}) {
+    SCOPED_TRACE(r.theater);
+    TIni packed;
+    TTemplateGrid templates{};
+    TIconGrid icons{};
+    templates[1] = 255;
+    templates[300] = 17;
+    icons[300] = 3;
+    templates[16383] = 0xFFFF;
+    EncodeMapPack(packed, templates, icons);
+    std::string text = "[Map]\r\nTheater=" + std::string(r.theater) + "\r\n\r\n" + packed.Put();
+    Loaded l(text + CrLf({OverlayPackLines[0], OverlayPackLines[1], OverlayPackLines[2]}));
+    EXPECT_TRUE(l.sink.entries.empty());
+    EXPECT_EQ(l.scenario.Templates[1], r.loaded255);
+    EXPECT_EQ(l.scenario.Templates[300], 17);
+    EXPECT_EQ(l.scenario.Icons[300], 3);
+    EXPECT_EQ(l.scenario.Templates[16383], 0xFFFF);
+    EXPECT_EQ(l.scenario.Templates[2], 0);
+
+    l.scenario.Templates[2] = 40;
+    l.scenario.Icons[2] = 1;
+    Loaded again(l.scenario.PutIni());
+    EXPECT_EQ(again.scenario.Templates[2], 40);
+    EXPECT_EQ(again.scenario.Icons[2], 1);
+    EXPECT_EQ(again.scenario.Templates[300], 17);
+  }
+  Loaded missing(CrLf({OverlayPackLines[0], OverlayPackLines[1], OverlayPackLines[2]}));
+  EXPECT_EQ(missing.sink.Texts(), std::vector<std::string>{"Warning - [MapPack] section corrupted."});
+  EXPECT_EQ(missing.scenario.Templates[5], 0);
 }
