@@ -12,6 +12,7 @@
 #include "core/ReplaceFile.h"
 #include "scenario/Scenario.h"
 #include "tools/ToolCommand.h"
+#include "tools/ToolDataSet.h"
 
 namespace {
 
@@ -73,8 +74,12 @@ bool LoadScenario(const std::string& command, const std::string& path, TScenario
 
 std::string BaseName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
-int ScenarioResave(const TToolArgs& args, std::ostream&, std::ostream& err) {
-  if (args.size() != 2) return ToolUsage("scenario resave", err);
+int ScenarioResave(const TToolArgs& arguments, std::ostream&, std::ostream& err) {
+  TToolArgs args = arguments;
+  std::string dataDirectory;
+  if (!TakeDataOption(args, dataDirectory) || args.size() != 2) return ToolUsage("scenario resave", err);
+  TToolDataSet dataSet;
+  if (!dataDirectory.empty() && !dataSet.Open(dataDirectory, "scenario resave", err)) return 2;
   int32_t mask = AllLayers;
   TScenario scenario(BaseName(args[0]), mask);
   if (!LoadScenario("scenario resave", args[0], scenario, err)) return 2;
@@ -86,8 +91,13 @@ int ScenarioResave(const TToolArgs& args, std::ostream&, std::ostream& err) {
   return 0;
 }
 
-int ScenarioCheck(const TToolArgs& args, std::ostream&, std::ostream& err) {
-  if (args.size() != 1) return ToolUsage("scenario check", err);
+int ScenarioCheck(const TToolArgs& arguments, std::ostream&, std::ostream& err) {
+  TToolArgs args = arguments;
+  std::string dataDirectory;
+  if (!TakeDataOption(args, dataDirectory) || args.size() != 1) return ToolUsage("scenario check", err);
+  // The data set's own messages are shown but not counted: they are not the scenario's.
+  TToolDataSet dataSet;
+  if (!dataDirectory.empty() && !dataSet.Open(dataDirectory, "scenario check", err)) return 2;
   TCountingSink counter(Messages());
   TScopedMessageSink scoped(&counter);
   int32_t mask = AllLayers;
@@ -102,14 +112,21 @@ const TToolCommandRegistrar resaveCommand({
     "component) and writes to OUT exactly the bytes the editor's save writes. OUT is replaced only\n"
     "once it is complete; a failed write leaves any old OUT as it was.\n"
     "Every message the load and the save show goes to standard error, one line each, in order.\n"
-    "Exit 0 when OUT was written; 2 when IN cannot be read or OUT cannot be written.",
+    "Option --data DIR (anywhere among the arguments): the game data set in DIR and the image cache are\n"
+    "opened first, as the editor does at start, so objects get their pictures and are saved in the\n"
+    "order the editor saves them.\n"
+    "Exit 0 when OUT was written; 2 when IN cannot be read, OUT cannot be written or the data set in DIR\n"
+    "cannot be opened.",
     ScenarioResave});
 
 const TToolCommandRegistrar checkCommand({
     "scenario check", "IN",
     "Loads the scenario file IN as the editor does and prints every message the load shows on\n"
     "standard error, one line each, in order. Nothing is written.\n"
-    "Exit 0 when the load showed no message, 1 when it showed any, 2 when IN cannot be read.",
+    "Option --data DIR (anywhere among the arguments): the game data set in DIR and the image cache are\n"
+    "opened first (their messages are shown, not counted), so objects are loaded with their pictures.\n"
+    "Exit 0 when the load showed no message, 1 when it showed any, 2 when IN cannot be read or the data\n"
+    "set in DIR cannot be opened.",
     ScenarioCheck});
 
 }  // namespace

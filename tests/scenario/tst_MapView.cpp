@@ -488,3 +488,17 @@ TEST(MapView, RadarShowsTheViewRectangle) {
   TMapView flat = ViewOf(0, 0, 100, 1);
   EXPECT_FALSE(flat.DrawRadar(v.s));
 }
+
+// Loading a scenario switches the image cache to its theater, so its ground comes from there.
+TEST(MapView, LoadingAScenarioSwitchesTheCacheToItsTheater) {
+  TTinySet set;
+  ASSERT_TRUE(set.cache->SetTheater(0));
+  int32_t mask = TMapView::DefaultVisibleMask;
+  TScenario s("snow.ini", mask);
+  s.GetIni(std::string("[Map]\r\nTheater=SNOW\r\n\r\n"));
+  ASSERT_EQ(s.Theater, 1);
+  EXPECT_EQ(set.cache->Th, set.cache->Theaters[1].get());
+  TMapView view = ViewOf(0, 0, 48, 48);
+  ASSERT_TRUE(view.DrawScreen(s, *set.cache));
+  EXPECT_EQ(Difference(GroundWithBounds(s, 0, 0, 48, 48), view.ScreenBuffer()), "");
+}
