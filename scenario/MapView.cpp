@@ -19,6 +19,9 @@ constexpr int32_t LastCell = ScenarioMapSize - 1;
 // Plain ground (template 0) shows its 16 icons in a fixed pattern over the map.
 constexpr int32_t PlainGroundIcons = 16;
 constexpr int32_t PlainGroundRowStep = 4;
+// The templates the catalogue knows, and the icons a template's map can name.
+constexpr int32_t TemplateRows = 401;
+constexpr int32_t IconsPerTemplate = 256;
 // Where the block's labels stand relative to its corners.
 constexpr int32_t BlockLabelDx = -20;
 constexpr int32_t BlockLabelAboveDy = -18;
@@ -100,17 +103,59 @@ bool TMapView::DrawScreen(TScenario& scenario, const TGrData& cache) {
   return true;
 }
 
+// The tile of template t, icon n, fetched from the cache once per drawing: a map shows a few hundred
+// distinct tiles over 16384 cells. Tiles are kept by a stamp of the drawing that fetched them, so the
+// table needs no clearing and no tile outlives a change of theater or cache between drawings.
+const TRawImage& TMapView::GroundTile(const TGrData& cache, int32_t t, int32_t icon) {
+  if (t < 0 || t >= TemplateRows || icon < 0 || icon >= IconsPerTemplate) {
+    // Not a template or icon the cache can hold: its own answer (a tile of colour 0), not kept.
+    cache.GetTemplateBin(t, icon, tile_);
+    return tile_;
+  }
+  const size_t key = static_cast<size_t>(t) * IconsPerTemplate + static_cast<size_t>(icon);
+  if (tileStamp_.empty()) {
+    tileStamp_.assign(static_cast<size_t>(TemplateRows) * IconsPerTemplate, 0);
+    tileSlot_.assign(tileStamp_.size(), 0);
+  }
+  if (tileStamp_[key] != drawing_) {
+    if (tilesUsed_ == tiles_.size()) tiles_.push_back(std::make_unique<TRawImage>(CellPixels, CellPixels));
+    TRawImage& tile = *tiles_[tilesUsed_];
+    cache.GetTemplateBin(t, icon, tile);
+    tileSlot_[key] = static_cast<uint32_t>(tilesUsed_++);
+    tileStamp_[key] = drawing_;
+  }
+  return *tiles_[tileSlot_[key]];
+}
+
 void TMapView::DrawGround(const TScenario& scenario, const TGrData& cache) {
   TRawImage& screen = *screen_;
+  ++drawing_;
+  tilesUsed_ = 0;
+  if (drawing_ == 0) {  // the stamp wrapped around: forget every stamp
+    std::fill(tileStamp_.begin(), tileStamp_.end(), 0);
+    drawing_ = 1;
+  }
+  const int32_t stride = screen.Width();
   // A cell on the screen is always near the view, so its position fits an int.
   for (int32_t r = static_cast<int32_t>(std::max<int64_t>(firstRow_, 0)); r <= lastRow_; ++r) {
+    const int32_t y = r * CellPixels - ViewOrigin.y;
     for (int32_t c = static_cast<int32_t>(std::max<int64_t>(firstColumn_, 0)); c <= lastColumn_; ++c) {
       const size_t cell = static_cast<size_t>(r * ScenarioMapSize + c);
       const int32_t t = scenario.Templates[cell] == NoTemplate ? 0 : scenario.Templates[cell];
       const int32_t icon = t == 0 ? (c + PlainGroundRowStep * r) % PlainGroundIcons : scenario.Icons[cell];
       // A template or icon the theater lacks comes back as a tile of colour 0: the cell is drawn black.
-      cache.GetTemplateBin(t, icon, tile_);
-      CopyOpaque(c * CellPixels - ViewOrigin.x, r * CellPixels - ViewOrigin.y, &tile_, screen);
+      const TRawImage& tile = GroundTile(cache, t, icon);
+      const int32_t x = c * CellPixels - ViewOrigin.x;
+      if (x >= 0 && y >= 0 && x + CellPixels <= stride && y + CellPixels <= screen.Height() &&
+          tile.Width() == CellPixels && tile.Height() == CellPixels) {
+        // Most tiles lie wholly inside the picture: rows of a known length copy fastest.
+        const uint8_t* from = tile.Pixels();
+        uint8_t* to = screen.Pixels() + static_cast<size_t>(y) * static_cast<size_t>(stride) + static_cast<size_t>(x);
+        for (int32_t row = 0; row < CellPixels; ++row, from += CellPixels, to += stride)
+          std::memcpy(to, from, CellPixels);
+      } else {
+        CopyOpaque(x, y, &tile, screen);
+      }
     }
   }
 }

@@ -18,6 +18,7 @@
 // installed TObjectPictures.
 
 #include <cstdint>
+#include <vector>
 
 #include "core/TextUtil.h"
 #include "graphics/RawImage.h"
@@ -77,6 +78,7 @@ public:
 
 private:
   void DrawGround(const TScenario& scenario, const TGrData& cache);
+  const TRawImage& GroundTile(const TGrData& cache, int32_t t, int32_t icon);
   void DrawObjects(const TScenario& scenario);
   void DrawGrid(const TScenario& scenario);
   void DrawBounds(const TScenario& scenario);
@@ -88,5 +90,12 @@ private:
 
   TRawImagePtr screen_;
   TRawImage tile_{24, 24};
+  // The tiles fetched during the current drawing (GroundTile): per template and icon, the drawing
+  // that fetched it and its slot in tiles_.
+  uint32_t drawing_ = 0;
+  std::vector<uint32_t> tileStamp_;
+  std::vector<uint32_t> tileSlot_;
+  std::vector<TRawImagePtr> tiles_;
+  size_t tilesUsed_ = 0;
   TRawImage radar_{128, 128};
 };

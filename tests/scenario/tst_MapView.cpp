@@ -119,7 +119,7 @@ uint8_t GroundAt(const TScenario& s, int mx, int my) {
   const size_t cell = static_cast<size_t>(r * 128 + c);
   const int t = s.Templates[cell];
   if (t == 0 || t == 0xFFFF) return static_cast<uint8_t>((s.Theater == 1 ? SnowClear : DesertClear) + (c + 4 * r) % 16);
-  if (t == Water && s.Theater == 0) return static_cast<uint8_t>(DesertWater + s.Icons[cell]);
+  if (t == Water && s.Theater == 0 && s.Icons[cell] < 4) return static_cast<uint8_t>(DesertWater + s.Icons[cell]);
   return 0;
 }
 
@@ -183,6 +183,8 @@ TEST(MapView, GroundTilesAndBoundsForAnyView) {
       v.SetCell(i, 127, static_cast<uint16_t>(Shore), 0);
       v.SetCell(i, 49, 0, 13);  // the icon grid is ignored for plain ground
     }
+    v.SetCell(0, 1, 500, 0);  // outside the template table: black
+    v.SetCell(1, 1, static_cast<uint16_t>(Water), 200);  // an icon outside the template: black
     TMapView view = ViewOf(row.ox, row.oy, row.w, row.h);
     ASSERT_TRUE(view.DrawScreen(v.s, *set.cache));
     EXPECT_EQ(Difference(GroundWithBounds(v.s, row.ox, row.oy, row.w, row.h), view.ScreenBuffer()), "");
@@ -495,10 +497,13 @@ TEST(MapView, LoadingAScenarioSwitchesTheCacheToItsTheater) {
   ASSERT_TRUE(set.cache->SetTheater(0));
   int32_t mask = TMapView::DefaultVisibleMask;
   TScenario s("snow.ini", mask);
+  // The same view drawn before and after: no desert tile may survive into the snow picture.
+  TMapView view = ViewOf(0, 0, 48, 48);
+  ASSERT_TRUE(view.DrawScreen(s, *set.cache));
+  EXPECT_EQ(Difference(GroundWithBounds(s, 0, 0, 48, 48), view.ScreenBuffer()), "");
   s.GetIni(std::string("[Map]\r\nTheater=SNOW\r\n\r\n"));
   ASSERT_EQ(s.Theater, 1);
   EXPECT_EQ(set.cache->Th, set.cache->Theaters[1].get());
-  TMapView view = ViewOf(0, 0, 48, 48);
   ASSERT_TRUE(view.DrawScreen(s, *set.cache));
   EXPECT_EQ(Difference(GroundWithBounds(s, 0, 0, 48, 48), view.ScreenBuffer()), "");
 }
