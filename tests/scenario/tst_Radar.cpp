@@ -121,13 +121,14 @@ TEST(Radar, TerrainInsideTheRectangleFramedByColour15) {
 TEST(Radar, ObjectsPaintTheirClippedFootprintInListOrder) {
   TRadarScenario r;
   const int clear = ColourOf("CLEAR1");
-  // A 3 x 2 structure whose last column would be the frame's column 50: clipped at column 49.
-  auto* edge = r.Add(std::make_unique<TBuilding>(44 * 128 + 48, 0, 0, 0, "None", 256, 0, 0), 2, 1);
-  // A 3 x 3 structure over the rectangle's bottom-left corner.
-  r.Add(std::make_unique<TBuilding>(48 * 128 + 28, 0, 0, 0, "None", 256, 0, 0), 2, 2);
+  // A 3 x 2 structure on the rectangle's last column 49: clipped there (column 50 is the frame's,
+  // column 51 stays empty).
+  auto* edge = r.Add(std::make_unique<TBuilding>(44 * 128 + 49, 0, 0, 0, "None", 256, 0, 0), 2, 1);
+  // A 4 x 4 structure over the rectangle's bottom-left corner.
+  r.Add(std::make_unique<TBuilding>(48 * 128 + 28, 0, 0, 0, "None", 256, 0, 0), 3, 3);
   // A unit on the first structure's last row and column sorts after it (same row and column, higher
   // kind bit), so it paints over it.
-  r.Add(UnitAt(48, 45));
+  r.Add(UnitAt(49, 45));
   r.Add(std::make_unique<TOverlay>(42 * 128 + 35, 5));  // GOLD01
   r.Add(std::make_unique<TOverlay>(42 * 128 + 36, 9));  // GEM01
   r.Add(std::make_unique<TWayPoint>(42 * 128 + 37, nullptr, 3));
@@ -144,10 +145,11 @@ TEST(Radar, ObjectsPaintTheirClippedFootprintInListOrder) {
     int x, y, colour;
   };
   const std::vector<Row> rows = {
-      {48, 44, building}, {49, 44, building}, {50, 44, Frame}, {47, 44, clear},
+      {49, 44, building}, {50, 44, Frame},  {51, 44, 0},        {51, 45, 0},        {48, 44, clear},
       {49, 46, clear},                                    // SpanY 1: rows 44 and 45 only
-      {48, 45, unit},     {49, 45, building},             // the unit paints over the structure
-      {28, 48, 0},        {29, 49, Frame},  {30, 48, building}, {30, 49, building}, {30, 50, Frame}, {31, 49, clear},
+      {49, 45, unit},                                     // the unit paints over the structure
+      {28, 48, 0},        {29, 49, Frame},  {30, 48, building}, {31, 49, building}, {30, 50, Frame},
+      {31, 51, 0},        {32, 49, clear},
       {35, 42, 83},       {36, 42, 211},                  // ore and gems by overlay type
       {37, 42, clear},                                    // waypoints are not shown
       {38, 42, 127},      {39, 42, 0},                    // terrain objects 127, smudges 0
