@@ -47,6 +47,8 @@ public:
   bool Zoom = false;
   bool Grid = false;
   // Object kinds drawn (kind bits), plus bit 4096 mirroring the trigger-name switch (SetVisible).
+  // A scenario shown in this view is constructed with a reference to it as its layer mask, so that
+  // its radar follows the same kinds.
   int32_t VisibleMask = DefaultVisibleMask;
 
   // ViewSize from the size of the picture control: the size itself, or ((w + 1) div 2, (h + 1) div 2)

@@ -200,9 +200,9 @@ int Render(const TToolArgs& args, std::ostream&, std::ostream& err) {
   TMapView view;
   view.VisibleMask = 0;
   view.SetVisible(o.layers, true);
-  int32_t mask = o.layers;  // the scenario's reference to the visible kinds (the radar's mask)
+  // The scenario refers to the view's mask, as an open scenario refers to the editor window's.
   TScenario* loaded = nullptr;
-  const bool ok = LoadScenario(o.scenario, set.Data, loaded, mask, err);
+  const bool ok = LoadScenario(o.scenario, set.Data, loaded, view.VisibleMask, err);
   std::unique_ptr<TScenario> scenario(loaded);
   if (!ok) return 2;
 
