@@ -118,7 +118,8 @@ TBusyMap& BusyMap() {
   return map;
 }
 
-void Compose(benchmark::State& state, int32_t x, int32_t y, int32_t w, int32_t h) {
+void Compose(benchmark::State& state, int32_t x, int32_t y, int32_t w, int32_t h,
+             int32_t mask = TMapView::DefaultVisibleMask) {
   TBusyMap& map = BusyMap();
   if (!map.ok()) {
     state.SkipWithError(map.error().c_str());
@@ -129,6 +130,7 @@ void Compose(benchmark::State& state, int32_t x, int32_t y, int32_t w, int32_t h
   TMapView view;
   SetPoint(view.ViewOrigin, x, y);
   SetPoint(view.ViewSize, w, h);
+  view.VisibleMask = mask;
   for (auto _ : state) {
     view.DrawScreen(map.scenario(), map.cache());
     benchmark::DoNotOptimize(view.ScreenBuffer()->Pixels());
@@ -140,6 +142,10 @@ void Compose(benchmark::State& state, int32_t x, int32_t y, int32_t w, int32_t h
 
 void render_whole_map(benchmark::State& state) { Compose(state, 0, 0, MapPixels, MapPixels); }
 BENCHMARK(render_whole_map)->Name("render/whole_map")->Unit(benchmark::kMillisecond);
+
+// The share of the ground: the whole map without objects.
+void render_ground_only(benchmark::State& state) { Compose(state, 0, 0, MapPixels, MapPixels, 0); }
+BENCHMARK(render_ground_only)->Name("render/whole_map_ground_only")->Unit(benchmark::kMillisecond);
 
 void render_view_1080p(benchmark::State& state) { Compose(state, 1000, 1000, 1920, 1080); }
 BENCHMARK(render_view_1080p)->Name("render/view_1080p")->Unit(benchmark::kMillisecond);

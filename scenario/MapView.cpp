@@ -57,6 +57,30 @@ void HorizontalLine(TRawImage& image, int64_t y, int64_t x1, int64_t x2, uint8_t
   DrawHLine(image, iy, static_cast<int>(left), static_cast<int>(right), colour);
 }
 
+// CopyTransparent (colour 0 not drawn, the shadow colour 4 drawn as 0), written so that the compiler
+// can treat many pixels at once: every destination pixel of the clipped area is read and written
+// back, unchanged where the source is transparent. Objects are most of the work of a drawing.
+void CopyObjectPicture(int x, int y, const TRawImage& source, TRawImage& dest) {
+  constexpr uint8_t Transparent = 0;
+  constexpr uint8_t Shadow = 4;
+  const int64_t left = std::max<int64_t>(x, 0), top = std::max<int64_t>(y, 0);
+  const int64_t right = std::min<int64_t>(int64_t{x} + source.Width(), dest.Width());
+  const int64_t bottom = std::min<int64_t>(int64_t{y} + source.Height(), dest.Height());
+  if (left >= right || top >= bottom) return;
+  const size_t width = static_cast<size_t>(right - left);
+  for (int64_t row = top; row < bottom; ++row) {
+    const uint8_t* __restrict from = source.Pixels() + static_cast<size_t>(row - y) * static_cast<size_t>(source.Width()) +
+                                     static_cast<size_t>(left - x);
+    uint8_t* __restrict to = dest.Pixels() + static_cast<size_t>(row) * static_cast<size_t>(dest.Width()) +
+                             static_cast<size_t>(left);
+    for (size_t i = 0; i < width; ++i) {
+      const uint8_t p = from[i];
+      const uint8_t drawn = p == Shadow ? Transparent : p;
+      to[i] = p == Transparent ? to[i] : drawn;
+    }
+  }
+}
+
 }  // namespace
 
 void TMapView::SetImageSize(int32_t width, int32_t height) {
@@ -178,7 +202,7 @@ void TMapView::DrawObjects(const TScenario& scenario) {
     if (!ToInt(int64_t{mapObject->X} * CellPixels - ViewOrigin.x + mapObject->OffsetX, x) ||
         !ToInt(int64_t{mapObject->Y} * CellPixels - ViewOrigin.y + mapObject->OffsetY, y))
       continue;
-    CopyTransparent(x, y, picture, screen);
+    CopyObjectPicture(x, y, *picture, screen);
   }
 }
 
