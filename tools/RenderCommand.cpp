@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Messages.h"
+#include "core/ReadWholeFile.h"
 #include "scenario/MapView.h"
 #include "scenario/ObjectPictures.h"
 #include "scenario/Scenario.h"
@@ -123,23 +124,6 @@ bool ParseOptions(const TToolArgs& args, TRenderOptions& o, std::ostream& err) {
   return true;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& text, std::string& error) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    error = std::strerror(errno);
-    return false;
-  }
-  text.clear();
-  char buffer[65536];
-  size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-  const bool failed = std::ferror(f) != 0;
-  const int code = errno;
-  std::fclose(f);
-  if (failed) error = std::strerror(code);
-  return !failed;
-}
-
 // Loads the scenario from a file, or with "mix:NAME" from the scenario archive as the editor opens
 // an archive scenario (its messages when the archive is not usable or has no such entry).
 bool LoadScenario(const std::string& source, TGameData& data, TScenario*& out, int32_t& mask, std::ostream& err) {
@@ -165,7 +149,7 @@ bool LoadScenario(const std::string& source, TGameData& data, TScenario*& out, i
   }
   out = new TScenario(std::filesystem::path(source).filename().string(), mask);
   std::string text, error;
-  if (!ReadWholeFile(source, text, error)) {
+  if (!ReadWholeFile(source, text, &error)) {
     err << "velkor-tool " << CommandName << ": cannot read " << source << ": " << error << '\n';
     return false;
   }

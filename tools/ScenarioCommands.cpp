@@ -12,33 +12,13 @@
 #include "core/ReplaceFile.h"
 #include "scenario/Scenario.h"
 #include "tools/ToolCommand.h"
+#include "core/ReadWholeFile.h"
 #include "tools/ToolDataSet.h"
 
 namespace {
 
 // Every object kind and the trigger names: the editor's mask with all layers visible.
 constexpr int32_t AllLayers = 0x1FFF;
-
-// The whole file, or false and the reason.
-bool ReadWholeFile(const std::string& path, std::string& text, std::string& error) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    error = std::strerror(errno);
-    return false;
-  }
-  text.clear();
-  char buffer[65536];
-  size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-  const bool failed = std::ferror(f) != 0;
-  const int code = errno;
-  std::fclose(f);
-  if (failed) {
-    error = std::strerror(code);
-    return false;
-  }
-  return true;
-}
 
 // Passes every message on to the sink in place and counts them.
 class TCountingSink : public TMessageSink {
@@ -64,7 +44,7 @@ private:
 bool LoadScenario(const std::string& command, const std::string& path, TScenario& scenario, std::ostream& err) {
   std::string text;
   std::string error;
-  if (!ReadWholeFile(path, text, error)) {
+  if (!ReadWholeFile(path, text, &error)) {
     err << "velkor-tool " << command << ": cannot read " << path << ": " << error << '\n';
     return false;
   }
