@@ -107,7 +107,7 @@ TEST(TemplateFile, DamagedFilesNeverReadOutsideTheirBytes) {
       {"header cut off", [](Bytes& f) { f.resize(39); }, false, {}},
       {"map offset beyond the file", [](Bytes& f) { Set32(f, 36, 0x7FFFFFFF); }, false, {}},
       {"map offset at 2^32 - 1", [](Bytes& f) { Set32(f, 36, 0xFFFFFFFF); }, false, {}},
-      {"map running past the end", [](Bytes& f) { f.resize(f.size() - 1); }, false, {}},
+      {"map running past the end", [](Bytes& f) { f.pop_back(); }, false, {}},
       {"map larger than the file", [](Bytes& f) { f[8] = 0xFF, f[9] = 0xFF, f[10] = 0xFF, f[11] = 0xFF; }, false, {}},
       {"icon number beyond the file", [](Bytes& f) { f[f.size() - 1] = 200; }, true, {true, false, true, false}},
       {"icon cut by the end of the file",

@@ -119,7 +119,9 @@ TEST(MainForm, MissingGameDataEndsTheProgramWithoutTheEditor) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.message);
     StartupRun run;
-    if (r.vorn1) ASSERT_TRUE(QFile::copy(Q(testutil::DemoDataDir()) + "vorn1.mix", Q(run.work.file("vorn1.mix"))));
+    if (r.vorn1) {
+      ASSERT_TRUE(QFile::copy(Q(testutil::DemoDataDir()) + "vorn1.mix", Q(run.work.file("vorn1.mix"))));
+    }
     TMainForm form;
     int shown = 0;
     form.showEditor = [&] { ++shown; };

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -218,13 +217,35 @@ TEST_F(DemoData, RulesFilesHoldASectionPerType) {
     EXPECT_TRUE(hasKey(dusk, id, "Cost")) << id;
 }
 
+// The picker's names: sc + a, u, g or m and two or three digits, or m + a letter and digits, or
+// digits alone; then e and a variant letter a, b or c; then .ini.
+static bool IsPickerName(const std::string& name) {
+  const size_t n = name.size();
+  if (n < 9 || name.compare(0, 2, "sc") != 0 || name.compare(n - 6, 6, std::string("e") + name[n - 5] + ".ini") != 0)
+    return false;
+  if (name[n - 5] < 'a' || name[n - 5] > 'c') return false;
+  const std::string middle = name.substr(2, n - 8);
+  auto digits = [](const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (digits(middle)) return true;
+  if (std::string("augm").find(middle[0]) != std::string::npos && digits(middle.substr(1)) &&
+      (middle.size() == 3 || middle.size() == 4))
+    return true;
+  return middle.size() >= 3 && middle[0] == 'm' && middle[1] >= 'a' && middle[1] <= 'z' && digits(middle.substr(2));
+}
+
+TEST(DemoDataNames, PickerNameRule) {
+  for (const char* good : {"scg01ea.ini", "scu123eb.ini", "scma1ec.ini", "sc7ea.ini", "scmz12ea.ini"})
+    EXPECT_TRUE(IsPickerName(good)) << good;
+  for (const char* bad : {"scg1ea.ini", "scg01ed.ini", "scx01ea.ini", "scg01ea.txt", "xcg01ea.ini", "scea.ini"})
+    EXPECT_FALSE(IsPickerName(bad)) << bad;
+}
+
 TEST_F(DemoData, ScenariosAreNamedForThePickerAndCoverEveryTheater) {
-  // The picker's names: sc + a, u, g or m and two or three digits, or m + a letter and digits, or
-  // digits alone; then e and a variant letter a, b or c; then .ini.
-  const std::regex pattern("sc([augm][0-9]{2,3}|m[a-z][0-9]+|[0-9]+)e[abc]\\.ini");
   int busy[3] = {}, simple = 0;
   for (const TDemoScenario& s : Set().Scenarios) {
-    EXPECT_TRUE(std::regex_match(s.FileName, pattern)) << s.FileName;
+    EXPECT_TRUE(IsPickerName(s.FileName)) << s.FileName;
     ASSERT_GE(s.Theater, 0);
     ASSERT_LT(s.Theater, 3);
     if (s.Busy) ++busy[s.Theater];

@@ -131,8 +131,9 @@ TEST_F(DemoMapPainter, PaintingKeepsOffTakenCellsAndOutsideItsRectangle) {
   // road off the mask (row 29 with row 30) is not worth laying.
   painter.Take(40, 26);
   EXPECT_EQ(painter.PaintFeature(VerticalBand(40, 20, 29), family, colours, false, 0, 0, 127, 127), 2);
-  const uint16_t expected[] = {Type("D01"), Type("D01"), NoTemplate, Type("D01"), Type("D01"), NoTemplate, NoTemplate};
-  for (int y = 24; y <= 30; ++y) EXPECT_EQ(at(y), expected[y - 24]) << y;
+  const int32_t road = Type("D01"), none = NoTemplate;
+  const int32_t expected[] = {road, road, none, road, road, none, none};
+  for (int y = 24; y <= 30; ++y) EXPECT_EQ(int32_t{at(y)}, expected[y - 24]) << y;
   EXPECT_EQ(painter.Icons[27 * 128 + 40], 0);
   EXPECT_EQ(painter.Icons[28 * 128 + 40], 1);
 }

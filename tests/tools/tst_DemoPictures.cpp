@@ -274,8 +274,12 @@ TEST(DemoPictures, TemplatesTheRadarShowsAsWaterHoldWaterAndLandTemplatesNone) {
         all += static_cast<int>(tile->Size());
       }
       const bool land = id == "CLEAR1" || (id.size() == 3 && (id[0] == 'D' || id[0] == 'S')) || id.rfind("RF", 0) == 0;
-      if (TemplateTypes.RadarColor(row) == 11) EXPECT_GE(water * 6, all);
-      if (land) EXPECT_EQ(water, 0);
+      if (TemplateTypes.RadarColor(row) == 11) {
+        EXPECT_GE(water * 6, all);
+      }
+      if (land) {
+        EXPECT_EQ(water, 0);
+      }
     }
   }
 }
