@@ -87,7 +87,7 @@ int ScenarioCheck(const TToolArgs& arguments, std::ostream&, std::ostream& err) 
 }
 
 const TToolCommandRegistrar resaveCommand({
-    "scenario resave", "IN OUT",
+    "scenario resave", "[--data DIR] IN OUT",
     "Loads the scenario file IN as the editor opens a scenario file (its file name is IN's last path\n"
     "component) and writes to OUT exactly the bytes the editor's save writes. OUT is replaced only\n"
     "once it is complete; a failed write leaves any old OUT as it was.\n"
@@ -100,7 +100,7 @@ const TToolCommandRegistrar resaveCommand({
     ScenarioResave});
 
 const TToolCommandRegistrar checkCommand({
-    "scenario check", "IN",
+    "scenario check", "[--data DIR] IN",
     "Loads the scenario file IN as the editor does and prints every message the load shows on\n"
     "standard error, one line each, in order. Nothing is written.\n"
     "Option --data DIR (anywhere among the arguments): the game data set in DIR and the image cache are\n"

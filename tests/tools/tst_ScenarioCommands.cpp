@@ -91,11 +91,11 @@ TEST(ScenarioCommands, WrongArgumentsPrintTheUsageAndHelpDescribesTheCommand) {
     std::string usage;
   };
   const std::vector<Row> rows = {
-      {{"scenario", "resave"}, "usage: velkor-tool scenario resave IN OUT\n"},
-      {{"scenario", "resave", "a"}, "usage: velkor-tool scenario resave IN OUT\n"},
-      {{"scenario", "resave", "a", "b", "c"}, "usage: velkor-tool scenario resave IN OUT\n"},
-      {{"scenario", "check"}, "usage: velkor-tool scenario check IN\n"},
-      {{"scenario", "check", "a", "b"}, "usage: velkor-tool scenario check IN\n"},
+      {{"scenario", "resave"}, "usage: velkor-tool scenario resave [--data DIR] IN OUT\n"},
+      {{"scenario", "resave", "a"}, "usage: velkor-tool scenario resave [--data DIR] IN OUT\n"},
+      {{"scenario", "resave", "a", "b", "c"}, "usage: velkor-tool scenario resave [--data DIR] IN OUT\n"},
+      {{"scenario", "check"}, "usage: velkor-tool scenario check [--data DIR] IN\n"},
+      {{"scenario", "check", "a", "b"}, "usage: velkor-tool scenario check [--data DIR] IN\n"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.usage + std::to_string(r.args.size()));
@@ -113,6 +113,6 @@ TEST(ScenarioCommands, WrongArgumentsPrintTheUsageAndHelpDescribesTheCommand) {
   }
   const TToolRun group = Tool({"scenario", "--help"});
   EXPECT_EQ(group.code, 0);
-  EXPECT_NE(group.out.find("velkor-tool scenario check IN"), std::string::npos);
-  EXPECT_NE(group.out.find("velkor-tool scenario resave IN OUT"), std::string::npos);
+  EXPECT_NE(group.out.find("velkor-tool scenario check [--data DIR] IN"), std::string::npos);
+  EXPECT_NE(group.out.find("velkor-tool scenario resave [--data DIR] IN OUT"), std::string::npos);
 }
