@@ -57,6 +57,26 @@ TEST(ScenarioCommands, CheckReportsACleanLoad) {
   EXPECT_EQ(r.out, "");
 }
 
+TEST(ScenarioCommands, CheckAndResavePrintEveryLoadMessageOneLineEach) {
+  const std::string in = testutil::Fixture("scenario/iron_pass.ini");
+  const TToolRun check = Tool({"scenario", "check", in});
+  EXPECT_EQ(check.code, 1);
+  EXPECT_EQ(check.out, "");
+  EXPECT_EQ(Lines(check.err), 14);
+  EXPECT_EQ(check.err.rfind("Line skipped [SMUDGE]: 'x=CR1,1,0' - Invalid position.\n", 0), 0u) << check.err;
+  EXPECT_NE(check.err.find("Line skipped [TeamTypes]: 'badteam=1,0,7,0,0,-1,-1,1,XX:1,0' - Invalid 9 parameter.\n"),
+            std::string::npos);
+  EXPECT_NE(check.err.find("Trigger chain: team for event 2 (parameter 9) not found.\n"), std::string::npos);
+
+  // Resave shows the same messages (the references were emptied at load, so saving adds none) and
+  // still writes the file.
+  testutil::TempDir dir;
+  const TToolRun resave = Tool({"scenario", "resave", in, dir.file("out.ini")});
+  EXPECT_EQ(resave.code, 0);
+  EXPECT_EQ(resave.err, check.err);
+  EXPECT_EQ(testutil::ReadBytes(dir.file("out.ini")), testutil::ReadBytes(testutil::Fixture("scenario/iron_pass.resaved.ini")));
+}
+
 TEST(ScenarioCommands, UnreadableInputOrUnwritableOutputExitTwoWithOneLine) {
   testutil::TempDir dir;
   const std::string in = testutil::Fixture("scenario/broken_ridge.ini");
