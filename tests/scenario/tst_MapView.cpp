@@ -215,7 +215,7 @@ TEST(MapView, ObjectsAtTheirOffsetsInStoredOrderClippedAndRejectedByFootprint) {
 
   const int ox = 125, oy = 30, w = 150, h = 140;
   TRawImage expected = GroundWithBounds(v.s, ox, oy, w, h);
-  // Each object by hand, in drawing order, from the spec of its picture.
+  // Each object by hand, in drawing order, from the description of its picture.
   auto put = [&](int mx, int my, int pw, int ph, uint8_t colour) {
     for (int y = 0; y < ph; ++y)
       for (int x = 0; x < pw; ++x) {
