@@ -16,13 +16,6 @@
 
 namespace {
 
-// Counts messages instead of showing them; a message means the set is not what the benchmark wants.
-class TQuietSink : public TMessageSink {
-public:
-  void Show(const std::string&, const std::string&) override { ++count; }
-  TModalResult Ask(const std::string&, const std::string&, TMsgButtons) override { return TModalResult::Ok; }
-  int count = 0;
-};
 
 // The demo data set on disk, opened in the separate layout; removed at the end of the program.
 class TDemoSet {
@@ -57,7 +50,7 @@ const TDemoSet& DemoSet() {
 }
 
 void image_cache_build(benchmark::State& state) {
-  TQuietSink sink;
+  TRecordingSink sink;
   TScopedMessageSink scope(&sink);
   const TDemoSet& set = DemoSet();
   if (!set.ok()) {
@@ -70,8 +63,8 @@ void image_cache_build(benchmark::State& state) {
     status = cache.Status;
     benchmark::DoNotOptimize(cache.Th);
   }
-  if (status != TGrData::StatusOk || sink.count != 0) state.SkipWithError("the image cache did not build cleanly");
-  state.counters["messages"] = sink.count;
+  if (status != TGrData::StatusOk || !sink.entries.empty()) state.SkipWithError("the image cache did not build cleanly");
+  state.counters["messages"] = static_cast<int>(sink.entries.size());
 }
 BENCHMARK(image_cache_build)->Unit(benchmark::kMillisecond);
 

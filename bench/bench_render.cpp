@@ -34,13 +34,6 @@ namespace {
 constexpr int32_t MapPixels = 3072;
 constexpr int32_t BusyObjects = 1500;
 
-class TQuietSink : public TMessageSink {
-public:
-  void Show(const std::string&, const std::string&) override { ++count; }
-  TModalResult Ask(const std::string&, const std::string&, TMsgButtons) override { return TModalResult::Ok; }
-  int count = 0;
-};
-
 int32_t MapObjectCount(const TScenario& s) {
   int32_t count = 0, index = -1;
   while (const TIniObject* o = s.NextObject(0x3FF, index))
@@ -102,7 +95,7 @@ public:
   int32_t objects() const { return objects_; }
 
 private:
-  TQuietSink sink_;
+  TRecordingSink sink_;
   std::filesystem::path dir_;
   TGameData data_;
   std::unique_ptr<TGrData> cache_;
@@ -125,7 +118,7 @@ void Compose(benchmark::State& state, int32_t x, int32_t y, int32_t w, int32_t h
     state.SkipWithError(map.error().c_str());
     return;
   }
-  TQuietSink sink;
+  TRecordingSink sink;
   TScopedMessageSink scope(&sink);
   TMapView view;
   SetPoint(view.ViewOrigin, x, y);

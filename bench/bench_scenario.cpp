@@ -18,13 +18,6 @@
 
 namespace {
 
-// Counts messages instead of showing them.
-class TQuietSink : public TMessageSink {
-public:
-  void Show(const std::string&, const std::string&) override { ++count; }
-  TModalResult Ask(const std::string&, const std::string&, TMsgButtons) override { return TModalResult::Ok; }
-  int count = 0;
-};
 
 std::string Line(const std::string& text) { return text + "\r\n"; }
 
@@ -106,7 +99,7 @@ const std::string& Text() {
 }
 
 void LoadSaveLarge(benchmark::State& state) {
-  TQuietSink sink;
+  TRecordingSink sink;
   TScopedMessageSink scoped(&sink);
   int32_t mask = 0x1FFF;
   size_t saved = 0;
@@ -121,7 +114,7 @@ void LoadSaveLarge(benchmark::State& state) {
   state.counters["text_bytes"] = static_cast<double>(Text().size());
   state.counters["saved_bytes"] = static_cast<double>(saved);
   state.counters["objects"] = objects;
-  state.counters["messages"] = sink.count;
+  state.counters["messages"] = static_cast<int>(sink.entries.size());
 }
 BENCHMARK(LoadSaveLarge)->Name("scenario_load_save_large")->Unit(benchmark::kMillisecond);
 

@@ -55,14 +55,26 @@ void FrameRect(TRawImage& image, int x, int y, int w, int h, uint8_t colour) {
   FillRect(image, x + w - 1, y, 1, h, colour);
 }
 
+namespace {
+
+// The pixels of the picture that an ellipse's bounding rectangle touches (inclusive bounds).
+struct TPixelBox {
+  int x0, y0, x1, y1;
+};
+
+TPixelBox EllipseBox(const TRawImage& image, double cx, double cy, double rx, double ry) {
+  return {std::max(0, static_cast<int>(std::floor(cx - rx))), std::max(0, static_cast<int>(std::floor(cy - ry))),
+          std::min(image.Width() - 1, static_cast<int>(std::ceil(cx + rx))),
+          std::min(image.Height() - 1, static_cast<int>(std::ceil(cy + ry)))};
+}
+
+}  // namespace
+
 void FillEllipse(TRawImage& image, double cx, double cy, double rx, double ry, uint8_t colour) {
   if (rx <= 0 || ry <= 0) return;
-  const int y0 = std::max(0, static_cast<int>(std::floor(cy - ry)));
-  const int y1 = std::min(image.Height() - 1, static_cast<int>(std::ceil(cy + ry)));
-  const int x0 = std::max(0, static_cast<int>(std::floor(cx - rx)));
-  const int x1 = std::min(image.Width() - 1, static_cast<int>(std::ceil(cx + rx)));
-  for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x) {
+  const TPixelBox b = EllipseBox(image, cx, cy, rx, ry);
+  for (int y = b.y0; y <= b.y1; ++y)
+    for (int x = b.x0; x <= b.x1; ++x) {
       const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
       if (dx * dx + dy * dy <= 1.0) image.At(x, y) = colour;
     }
@@ -71,12 +83,9 @@ void FillEllipse(TRawImage& image, double cx, double cy, double rx, double ry, u
 void ShadeEllipse(TRawImage& image, double cx, double cy, double rx, double ry, int first, int last) {
   if (rx <= 0 || ry <= 0) return;
   const double lx = cx - rx * 0.4, ly = cy - ry * 0.45;
-  const int y0 = std::max(0, static_cast<int>(std::floor(cy - ry)));
-  const int y1 = std::min(image.Height() - 1, static_cast<int>(std::ceil(cy + ry)));
-  const int x0 = std::max(0, static_cast<int>(std::floor(cx - rx)));
-  const int x1 = std::min(image.Width() - 1, static_cast<int>(std::ceil(cx + rx)));
-  for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x) {
+  const TPixelBox b = EllipseBox(image, cx, cy, rx, ry);
+  for (int y = b.y0; y <= b.y1; ++y)
+    for (int x = b.x0; x <= b.x1; ++x) {
       const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
       if (dx * dx + dy * dy > 1.0) continue;
       const double ex = (x + 0.5 - lx) / rx, ey = (y + 0.5 - ly) / ry;
