@@ -107,3 +107,11 @@ TBitmapPalette ConvertPalette(const TPalette& palette) {
   }
   return out;
 }
+
+TRgbPalette RgbPalette(const TPalette& palette) {
+  TRgbPalette out{};
+  auto scale = [](uint8_t v) { return static_cast<uint32_t>((static_cast<int>(v) * 255 + 31) / 63); };
+  for (size_t i = 0; i < PaletteColours; ++i)
+    out[i] = 0xFF000000u | scale(palette[i * 3]) << 16 | scale(palette[i * 3 + 1]) << 8 | scale(palette[i * 3 + 2]);
+  return out;
+}

@@ -20,6 +20,12 @@ extern const TPalette GamePalette;
 // the stored value × 4.
 TBitmapPalette ConvertPalette(const TPalette& palette);
 
+// The palette as 32-bit colours 0xFFRRGGBB (opaque, colour 0 too), each 6-bit component scaled to
+// 0..255 (63 becomes 255). Every picture the program shows on screen or writes as PNG is converted
+// through this one table, so a screenshot and a written PNG of the same picture have equal pixels.
+using TRgbPalette = std::array<uint32_t, PaletteColours>;
+TRgbPalette RgbPalette(const TPalette& palette);
+
 // Indices with a fixed role.
 namespace PaletteIndex {
 constexpr uint8_t Black = 0;            // also the transparent colour of the copies

@@ -17,13 +17,8 @@ bool WritePng(const std::string& path, const TRawImage& image, std::string& erro
     error = "Cannot write " + path + ": the picture is too large.";
     return false;
   }
-  QVector<QRgb> colours(PaletteColours);
-  for (int i = 0; i < PaletteColours; ++i) {
-    // 6-bit components: 63 must become 255, so scale rather than shift.
-    auto scale = [](uint8_t v) { return (static_cast<int>(v) * 255 + 31) / 63; };
-    colours[i] = qRgb(scale(GamePalette[3 * i]), scale(GamePalette[3 * i + 1]), scale(GamePalette[3 * i + 2]));
-  }
-  png.setColorTable(colours);
+  const TRgbPalette rgb = RgbPalette(GamePalette);
+  png.setColorTable(QVector<QRgb>(rgb.begin(), rgb.end()));
   // QImage pads its lines to 32 bits; the raw picture has no padding, so copy line by line.
   const size_t width = static_cast<size_t>(image.Width());
   for (int y = 0; y < image.Height(); ++y)

@@ -99,3 +99,16 @@ TEST(Palette, ConvertedForBitmapsAsBlueGreenRedZeroTimesFour) {
   EXPECT_EQ(game[15 * 4], 252);
   EXPECT_EQ(game[80 * 4 + 2], 244);  // red 61 × 4
 }
+
+TEST(Palette, RgbColoursAreOpaqueAndScaledToFullRange) {
+  TPalette palette{};
+  palette[0] = 63;  // colour 0: red at full strength
+  palette[4] = 32;  // colour 1: green, the middle of the range
+  palette[8] = 1;   // colour 2: blue, the smallest step
+  const TRgbPalette rgb = RgbPalette(palette);
+  EXPECT_EQ(rgb[0], 0xFFFF0000u);
+  EXPECT_EQ(rgb[1], 0xFF008100u);  // 32 * 255 / 63 = 129.5, rounded
+  EXPECT_EQ(rgb[2], 0xFF000004u);
+  EXPECT_EQ(rgb[3], 0xFF000000u);  // black stays opaque
+  EXPECT_EQ(RgbPalette(GamePalette)[15], 0xFFFFFFFFu);
+}
