@@ -107,7 +107,7 @@ TEST(Palette, RgbColoursAreOpaqueAndScaledToFullRange) {
   palette[8] = 1;   // colour 2: blue, the smallest step
   const TRgbPalette rgb = RgbPalette(palette);
   EXPECT_EQ(rgb[0], 0xFFFF0000u);
-  EXPECT_EQ(rgb[1], 0xFF008100u);  // 32 * 255 / 63 = 129.5, rounded
+  EXPECT_EQ(rgb[1], 0xFF008200u);  // 32 * 255 / 63 = 129.5, rounded up
   EXPECT_EQ(rgb[2], 0xFF000004u);
   EXPECT_EQ(rgb[3], 0xFF000000u);  // black stays opaque
   EXPECT_EQ(RgbPalette(GamePalette)[15], 0xFFFFFFFFu);
