@@ -1,0 +1,22 @@
+#pragma once
+// Helpers for window tests on the offscreen platform.
+
+#include <QPoint>
+#include <QWidget>
+#include <functional>
+
+namespace guitest {
+
+// Answers the next modal dialog: once QApplication::activeModalWidget() is there (checked from the
+// event loop, so arm this BEFORE the action that runs exec()), `answer` gets the widget and should
+// fill it and accept or reject it. When no modal widget shows up within two seconds, or the answer
+// leaves it open, every modal widget is rejected and the test fails instead of hanging.
+void AnswerModal(std::function<void(QWidget*)> answer);
+
+// The same for a popup menu (QApplication::activePopupWidget()).
+void AnswerPopup(std::function<void(QWidget*)> answer);
+
+// True when every modal answer armed so far has run (for tests that want to be sure).
+bool AllModalAnswersRan();
+
+}  // namespace guitest
