@@ -22,11 +22,14 @@ TModalResult TQtMessageSink::Ask(const std::string& text, const std::string& cap
     case TMsgButtons::OkCancel: b = QMessageBox::Ok | QMessageBox::Cancel; break;
     case TMsgButtons::YesNo: b = QMessageBox::Yes | QMessageBox::No; break;
     case TMsgButtons::YesNoCancel: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+    case TMsgButtons::SaveDiscardCancel: b = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel; break;
   }
   QMessageBox box(icon, Q(caption), Q(text), b, QApplication::activeWindow());
   switch (box.exec()) {
     case QMessageBox::Ok: return TModalResult::Ok;
-    case QMessageBox::Yes: return TModalResult::Yes;
+    case QMessageBox::Yes:
+    case QMessageBox::Save: return TModalResult::Yes;
+    case QMessageBox::Discard: return TModalResult::No;
     case QMessageBox::No: return TModalResult::No;
     case QMessageBox::Cancel: return TModalResult::Cancel;
     default:

@@ -13,7 +13,8 @@
 enum class TModalResult { None, Ok, Cancel, Yes, No, Abort };
 
 // Which buttons a question offers.
-enum class TMsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// SaveDiscardCancel answers Yes for Save and No for Discard.
+enum class TMsgButtons { Ok, OkCancel, YesNo, YesNoCancel, SaveDiscardCancel };
 
 class TMessageSink {
 public:

@@ -84,9 +84,13 @@ bool TScenario::Save(const std::string& directory) {
   return ReplaceFile(directory + FileName, PutIni());
 }
 
-bool TScenario::SaveAs(const std::string& directory, const std::string& newName) {
+void TScenario::Rename(const std::string& newName) {
   FileName = newName.substr(0, ScenarioFileNameMax);
   BuildTitle();
+}
+
+bool TScenario::SaveAs(const std::string& directory, const std::string& newName) {
+  Rename(newName);
   return Save(directory);
 }
 

@@ -59,7 +59,9 @@ public:
   // Refuses a FileName that is not a plain file name (empty, ".", "..", or holding a separator).
   // Shows no message.
   bool Save(const std::string& directory);
-  // FileName := newName cut to 20, Title rebuilt, then Save(directory).
+  // FileName := newName cut to 20, Title rebuilt.
+  void Rename(const std::string& newName);
+  // Rename(newName), then Save(directory).
   bool SaveAs(const std::string& directory, const std::string& newName);
 
   // Result of opening: 0 ok, 1 source not available, 2 entry not found in the archive, 4 read error.

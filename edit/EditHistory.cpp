@@ -1,0 +1,81 @@
+#include "edit/EditHistory.h"
+
+bool TEditHistory::Begin(const std::string& name) {
+  if (open_) return false;
+  open_ = true;
+  pending_ = TEntry{};
+  pending_.name = name;
+  return true;
+}
+
+void TEditHistory::Record(std::unique_ptr<TEditStep> step) {
+  if (!step) return;
+  open_ = true;
+  pending_.changes |= step->Changes();
+  if (!pending_.steps.empty() && pending_.steps.back()->Merge(*step)) return;
+  pending_.steps.push_back(std::move(step));
+}
+
+int32_t TEditHistory::Commit() {
+  if (!open_) return 0;
+  open_ = false;
+  if (pending_.steps.empty()) {
+    pending_ = TEntry{};
+    return 0;
+  }
+  // What could be redone is gone; so is a clean position among it.
+  entries_.resize(index_);
+  if (clean_ > static_cast<int64_t>(index_)) clean_ = -1;
+  entries_.push_back(std::make_unique<TEntry>(std::move(pending_)));
+  pending_ = TEntry{};
+  ++index_;
+  if (entries_.size() > limit_) {
+    const size_t drop = entries_.size() - limit_;
+    entries_.erase(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(drop));
+    index_ -= drop;
+    clean_ = clean_ >= static_cast<int64_t>(drop) ? clean_ - static_cast<int64_t>(drop) : -1;
+  }
+  return entries_.back()->changes;
+}
+
+int32_t TEditHistory::UndoSteps(TEntry& entry, TScenario& scenario) {
+  for (auto it = entry.steps.rbegin(); it != entry.steps.rend(); ++it) (*it)->Undo(scenario);
+  return entry.changes;
+}
+
+int32_t TEditHistory::Rollback(TScenario& scenario) {
+  if (!open_) return 0;
+  const int32_t changes = UndoSteps(pending_, scenario);
+  pending_.steps.clear();
+  pending_.changes = 0;
+  return changes;
+}
+
+int32_t TEditHistory::Cancel(TScenario& scenario) {
+  const int32_t changes = Rollback(scenario);
+  open_ = false;
+  pending_ = TEntry{};
+  return changes;
+}
+
+int32_t TEditHistory::Undo(TScenario& scenario) {
+  if (!CanUndo()) return 0;
+  --index_;
+  return UndoSteps(*entries_[index_], scenario);
+}
+
+int32_t TEditHistory::Redo(TScenario& scenario) {
+  if (!CanRedo()) return 0;
+  TEntry& entry = *entries_[index_];
+  for (auto& step : entry.steps) step->Redo(scenario);
+  ++index_;
+  return entry.changes;
+}
+
+void TEditHistory::Clear() {
+  entries_.clear();
+  index_ = 0;
+  clean_ = 0;
+  open_ = false;
+  pending_ = TEntry{};
+}

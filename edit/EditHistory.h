@@ -1,0 +1,99 @@
+#pragma once
+// The undo history of one open scenario.
+//
+// Every change to a scenario is made by a named operation that records what it changed as steps of
+// one transaction: Begin opens it, each change is recorded as it is made (the change is already
+// applied), Commit pushes the whole transaction as one undoable entry. Rollback reverts what the open
+// transaction recorded so far and leaves it open; Cancel reverts it and closes it. An empty
+// transaction leaves no entry.
+//
+// The clean index is the position of the history at the last load or save: the scenario is modified
+// while the position differs from it. Pushing an entry after undoing past the clean position makes
+// that position unreachable (the clean index becomes -1).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TScenario;
+
+// What a change touched, for the views (bit set).
+namespace TChange {
+constexpr int32_t Ground = 1;     // templates, icons, the map rectangle
+constexpr int32_t Objects = 2;    // map objects
+constexpr int32_t Waypoints = 4;  // waypoint objects (the waypoint list)
+constexpr int32_t Ai = 8;         // triggers and team types
+constexpr int32_t All = 16;       // anything; the views rebuild everything
+}  // namespace TChange
+
+// One recorded change, already applied when it is recorded. Undo reverts it, Redo applies it again;
+// the two alternate, starting with Undo.
+class TEditStep {
+public:
+  virtual ~TEditStep() = default;
+  virtual void Undo(TScenario& scenario) = 0;
+  virtual void Redo(TScenario& scenario) = 0;
+  // TChange bits.
+  virtual int32_t Changes() const = 0;
+  // Merges a later step of the same transaction into this one when it can (a stroke over cells keeps
+  // each cell's first "before"); true when `later` was taken in and needs no entry of its own.
+  virtual bool Merge(TEditStep& later) {
+    (void)later;
+    return false;
+  }
+};
+
+class TEditHistory {
+public:
+  // At least this many entries are kept; older ones are dropped.
+  static constexpr size_t DefaultLimit = 1000;
+
+  explicit TEditHistory(size_t limit = DefaultLimit) : limit_(limit < 1 ? 1 : limit) {}
+
+  // Opens a transaction with the given name; false (and nothing changes) when one is open already,
+  // so an operation that calls others stays one entry.
+  bool Begin(const std::string& name);
+  bool InTransaction() const { return open_; }
+  // Adds an applied change to the open transaction (opens an unnamed one if none is open).
+  void Record(std::unique_ptr<TEditStep> step);
+  // Closes the open transaction; a non-empty one becomes the newest entry (the entries that could be
+  // redone are dropped). Returns the TChange bits of the entry (0 when nothing was pushed).
+  int32_t Commit();
+  // Reverts the open transaction's changes, newest first; the transaction stays open and empty.
+  int32_t Rollback(TScenario& scenario);
+  // Rollback, then closes the transaction.
+  int32_t Cancel(TScenario& scenario);
+
+  bool CanUndo() const { return !open_ && index_ > 0; }
+  bool CanRedo() const { return !open_ && index_ < entries_.size(); }
+  std::string UndoName() const { return CanUndo() ? entries_[index_ - 1]->name : std::string(); }
+  std::string RedoName() const { return CanRedo() ? entries_[index_]->name : std::string(); }
+  // Undo or redo the newest / next entry; the TChange bits it touched (0 when there was none).
+  int32_t Undo(TScenario& scenario);
+  int32_t Redo(TScenario& scenario);
+
+  // The current position is the saved state.
+  void SetClean() { clean_ = static_cast<int64_t>(index_); }
+  bool IsClean() const { return !open_ && clean_ == static_cast<int64_t>(index_); }
+  // Forgets every entry and makes the empty history clean.
+  void Clear();
+
+  size_t Count() const { return entries_.size(); }
+  size_t Index() const { return index_; }
+
+private:
+  struct TEntry {
+    std::string name;
+    std::vector<std::unique_ptr<TEditStep>> steps;
+    int32_t changes = 0;
+  };
+  static int32_t UndoSteps(TEntry& entry, TScenario& scenario);
+
+  size_t limit_;
+  std::vector<std::unique_ptr<TEntry>> entries_;
+  size_t index_ = 0;
+  int64_t clean_ = 0;
+  bool open_ = false;
+  TEntry pending_;
+};

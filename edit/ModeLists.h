@@ -1,0 +1,56 @@
+#pragma once
+// The editing modes and what the side panel's object lists hold in each, without a window.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TGrData;
+class TRawImage;
+class TScenario;
+
+// The editing modes; the number is also the tag of the menu items that select one.
+namespace TEditMode {
+constexpr int Templates = 1;
+constexpr int Overlay = 2;
+constexpr int Smudge = 3;
+constexpr int Terrain = 4;
+constexpr int Base = 5;
+constexpr int Structures = 6;
+constexpr int Units = 7;
+constexpr int Ships = 8;
+constexpr int Infantry = 9;
+constexpr int Waypoints = 10;
+constexpr int CellTriggers = 11;
+constexpr int None = 12;
+}  // namespace TEditMode
+
+// The theater with no smudges: the smudge mode turns into the template mode there.
+constexpr int32_t TheaterWithoutSmudges = 2;
+
+// The list (1..10) and the page of the object list area (0..10) of a mode; modes 5 and 6 share one.
+int ModeList(int mode);
+int ModePage(int mode);
+// The kind bit a mode places and picks (0 for templates and none).
+int32_t ModeKind(int mode);
+// The title of the Mode menu while in that mode ("&Mode (template)" ...).
+std::string ModeMenuTitle(int mode);
+
+// The entries of object list 1..8: template, overlay, smudge and terrain IDs and structure names that
+// the cache's current theater has (lists 1..5), and the names of every unit, ship and infantry type.
+std::vector<std::string> ObjectListEntries(int list, const TGrData& cache);
+// The waypoint list: GetName of every waypoint object in object order.
+std::vector<std::string> WaypointListEntries(const TScenario& scenario);
+// The cell-trigger list: the names of the triggers whose first or second event is "Entered by..."
+// or "Zone Entry by...", in object order.
+std::vector<std::string> CellTriggerListEntries(const TScenario& scenario);
+
+// The catalogue index of a list entry in a mode 1..9, -1 when the text is not a type of that mode.
+int32_t TypeOfEntry(int mode, const std::string& text);
+
+// The preview picture of a type in a mode 1..9 (144 x 192, or 144 x 192 doubled from 72 x 96):
+// false, with the picture unchanged, when there is nothing to show (type -1, or the mode shows none).
+// A picture that has no image in the cache shows as the plain background.
+constexpr int32_t PreviewWidth = 144;
+constexpr int32_t PreviewHeight = 192;
+bool ComposePreview(const TGrData& cache, int mode, int32_t type, TRawImage& picture);

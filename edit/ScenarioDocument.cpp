@@ -1,0 +1,56 @@
+#include "edit/ScenarioDocument.h"
+
+#include <algorithm>
+
+#include "scenario/Scenario.h"
+
+TScenarioDocument::TScenarioDocument(std::unique_ptr<TScenario> scenario) : scenario_(std::move(scenario)) {}
+
+TScenarioDocument::~TScenarioDocument() {
+  // Steps may own objects that refer to nothing in the scenario; the history goes first anyway.
+  history_.Clear();
+}
+
+bool TScenarioDocument::Undo() {
+  if (!history_.CanUndo()) return false;
+  Announce(history_.Undo(*scenario_));
+  return true;
+}
+
+bool TScenarioDocument::Redo() {
+  if (!history_.CanRedo()) return false;
+  Announce(history_.Redo(*scenario_));
+  return true;
+}
+
+bool TScenarioDocument::Save(const std::string& directory) {
+  if (!scenario_->Save(directory)) return false;
+  history_.SetClean();
+  Announce(0);
+  return true;
+}
+
+int TScenarioDocument::AddListener(TListener listener) {
+  listeners_.emplace_back(nextListener_, std::move(listener));
+  return nextListener_++;
+}
+
+void TScenarioDocument::RemoveListener(int id) {
+  listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [id](const auto& l) { return l.first == id; }),
+                   listeners_.end());
+}
+
+void TScenarioDocument::Announce(int32_t changes) {
+  // A listener may remove itself; walk a copy.
+  auto copy = listeners_;
+  for (auto& l : copy) l.second(changes);
+}
+
+TEditScope::TEditScope(TScenarioDocument& document, const std::string& name)
+    : document_(document), opened_(document.History().Begin(name)) {}
+
+TEditScope::~TEditScope() {
+  if (!opened_) return;
+  const int32_t changes = document_.History().Commit();
+  if (changes) document_.Announce(changes);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// An open scenario with its undo history: the unit the editor window keeps per open scenario.
+//
+// Every change to the scenario goes through a named operation (edit/ScenarioEdits.h) that records it
+// in History; the views learn of it through the Changed callbacks, with TChange bits. Modified() is
+// true while the history is away from the state of the last load or save.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "edit/EditHistory.h"
+
+class TScenario;
+
+class TScenarioDocument {
+public:
+  // Takes over a loaded scenario; the history starts empty and clean.
+  explicit TScenarioDocument(std::unique_ptr<TScenario> scenario);
+  ~TScenarioDocument();
+  TScenarioDocument(const TScenarioDocument&) = delete;
+  TScenarioDocument& operator=(const TScenarioDocument&) = delete;
+
+  TScenario& Scenario() { return *scenario_; }
+  const TScenario& Scenario() const { return *scenario_; }
+  TEditHistory& History() { return history_; }
+  const TEditHistory& History() const { return history_; }
+
+  bool Modified() const { return !history_.IsClean(); }
+
+  // Undo or redo one entry and announce what it touched; false when there was nothing to do.
+  bool Undo();
+  bool Redo();
+
+  // Writes the scenario to directory + FileName (the file it replaces is never destroyed); on
+  // success the current state becomes the saved one.
+  bool Save(const std::string& directory);
+
+  // Called with TChange bits after every committed, undone or redone change.
+  using TListener = std::function<void(int32_t changes)>;
+  // Returns an id for RemoveListener.
+  int AddListener(TListener listener);
+  void RemoveListener(int id);
+  void Announce(int32_t changes);
+
+private:
+  std::unique_ptr<TScenario> scenario_;
+  TEditHistory history_;
+  std::vector<std::pair<int, TListener>> listeners_;
+  int nextListener_ = 1;
+};
+
+// Opens a named transaction on a document for the lifetime of the scope, unless one is open already
+// (then the scope joins it). The scope that opened it commits it at its end and announces the changes.
+class TEditScope {
+public:
+  TEditScope(TScenarioDocument& document, const std::string& name);
+  ~TEditScope();
+  TEditScope(const TEditScope&) = delete;
+  TEditScope& operator=(const TEditScope&) = delete;
+
+private:
+  TScenarioDocument& document_;
+  bool opened_;
+};

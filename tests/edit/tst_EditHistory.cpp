@@ -1,0 +1,163 @@
+// The undo history and the basic operations: exact undo and redo, the modified flag, transactions.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/Messages.h"
+#include "edit/ScenarioDocument.h"
+#include "edit/ScenarioEdits.h"
+#include "scenario/MapObjects.h"
+#include "scenario/Scenario.h"
+#include "testutil/TestUtil.h"
+
+namespace {
+
+struct Doc {
+  int32_t mask = 0x13FF;
+  TRecordingSink messages;
+  TScopedMessageSink scoped{&messages};
+  std::unique_ptr<TScenarioDocument> doc;
+  std::vector<int32_t> announced;
+  Doc() {
+    auto s = std::make_unique<TScenario>("iron_pass.ini", mask);
+    s->GetIni(testutil::ReadFile(testutil::Fixture("scenario/iron_pass.ini")));
+    doc = std::make_unique<TScenarioDocument>(std::move(s));
+    doc->AddListener([this](int32_t c) { announced.push_back(c); });
+  }
+  std::string Text() { return doc->Scenario().PutIni(); }
+};
+
+TEST(EditHistory, EditsUndoToTheExactTextAndRedoToTheEditedText) {
+  struct Row {
+    const char* name;
+    std::function<void(TScenarioDocument&)> edit;
+  };
+  const Row rows[] = {
+      {"ground", [](TScenarioDocument& d) { edits::SetGround(d, "Paint", {{130, 5, 2}, {131, 5, 3}, {130, 6, 0}}); }},
+      {"insert", [](TScenarioDocument& d) { edits::InsertObject(d, "Place", new TTerrain(200, 3)); }},
+      {"remove",
+       [](TScenarioDocument& d) {
+         int32_t i = -1;
+         TIniObject* o = d.Scenario().NextObject(TObjectKind::Building | TObjectKind::Unit, i);
+         ASSERT_NE(o, nullptr);
+         edits::RemoveObject(d, "Delete", o);
+       }},
+      {"map rect", [](TScenarioDocument& d) { edits::SetMapRect(d, "Bounds", 3, 4, 50, 60); }},
+      {"two in one scope",
+       [](TScenarioDocument& d) {
+         TEditScope scope(d, "Both");
+         edits::InsertObject(d, "Place", new TTerrain(300, 1));
+         edits::SetGround(d, "Paint", {{300, 7, 1}});
+       }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Doc d;
+    const std::string before = d.Text();
+    r.edit(*d.doc);
+    const std::string edited = d.Text();
+    ASSERT_NE(edited, before);
+    EXPECT_TRUE(d.doc->Modified());
+    EXPECT_EQ(d.doc->History().Count(), 1u);
+    ASSERT_TRUE(d.doc->Undo());
+    EXPECT_EQ(d.Text(), before);
+    EXPECT_FALSE(d.doc->Modified());
+    ASSERT_TRUE(d.doc->Redo());
+    EXPECT_EQ(d.Text(), edited);
+    ASSERT_TRUE(d.doc->Undo());
+    EXPECT_EQ(d.Text(), before);
+  }
+}
+
+TEST(EditHistory, ModifiedFollowsTheSavedPosition) {
+  Doc d;
+  testutil::TempDir dir;
+  auto paint = [&](uint16_t t) { edits::SetGround(*d.doc, "Paint", {{500, t, 0}}); };
+  EXPECT_FALSE(d.doc->Modified());
+  paint(3);
+  paint(4);
+  EXPECT_TRUE(d.doc->Modified());
+  ASSERT_TRUE(d.doc->Save(dir.str() + "/"));
+  EXPECT_FALSE(d.doc->Modified());
+  d.doc->Undo();
+  EXPECT_TRUE(d.doc->Modified());
+  d.doc->Redo();
+  EXPECT_FALSE(d.doc->Modified());  // back at the saved state
+  d.doc->Undo();
+  paint(9);  // a new branch: the saved state cannot come back
+  EXPECT_TRUE(d.doc->Modified());
+  d.doc->Undo();
+  EXPECT_TRUE(d.doc->Modified());
+}
+
+TEST(EditHistory, NothingChangedLeavesNoEntryAndAnnouncesNothing) {
+  Doc d;
+  const uint16_t t = d.doc->Scenario().Templates[77];
+  const uint8_t i = d.doc->Scenario().Icons[77];
+  edits::SetGround(*d.doc, "Paint", {{77, t, i}, {-1, 1, 1}, {16384, 1, 1}});
+  edits::SetMapRect(*d.doc, "Bounds", d.doc->Scenario().MapX, d.doc->Scenario().MapY, d.doc->Scenario().MapWidth,
+                    d.doc->Scenario().MapHeight);
+  { TEditScope empty(*d.doc, "Nothing"); }
+  EXPECT_EQ(d.doc->History().Count(), 0u);
+  EXPECT_FALSE(d.doc->Modified());
+  EXPECT_TRUE(d.announced.empty());
+}
+
+TEST(EditHistory, StrokeOfCellsIsOneEntryKeepingEachCellsFirstBefore) {
+  Doc d;
+  const std::string before = d.Text();
+  d.doc->History().Begin("Stroke");
+  for (int k = 0; k < 50; ++k) edits::SetGround(*d.doc, "Paint", {{1000 + k % 7, static_cast<uint16_t>(k % 5 + 1), 0}});
+  EXPECT_TRUE(d.announced.empty());  // announced when the stroke ends
+  EXPECT_EQ(d.doc->History().Commit(), TChange::Ground);
+  EXPECT_EQ(d.doc->History().Count(), 1u);
+  EXPECT_EQ(d.doc->History().UndoName(), "Stroke");
+  d.doc->Undo();
+  EXPECT_EQ(d.Text(), before);
+}
+
+TEST(EditHistory, RollbackRevertsTheOpenTransactionAndKeepsItOpen) {
+  Doc d;
+  const std::string before = d.Text();
+  auto& h = d.doc->History();
+  h.Begin("Place");
+  edits::InsertObject(*d.doc, "Place", new TTerrain(2000, 2));
+  h.Rollback(d.doc->Scenario());
+  EXPECT_TRUE(h.InTransaction());
+  EXPECT_EQ(d.Text(), before);
+  edits::InsertObject(*d.doc, "Place", new TTerrain(2001, 2));
+  h.Cancel(d.doc->Scenario());
+  EXPECT_FALSE(h.InTransaction());
+  EXPECT_EQ(h.Count(), 0u);
+  EXPECT_EQ(d.Text(), before);
+  EXPECT_FALSE(d.doc->Modified());
+}
+
+TEST(EditHistory, OldEntriesAreDroppedPastTheLimit) {
+  TEditHistory h(200);
+  int32_t mask = 0;
+  TScenario s("x.ini", mask);
+  struct Counter : TEditStep {
+    int& value;
+    explicit Counter(int& v) : value(v) {}
+    void Undo(TScenario&) override { --value; }
+    void Redo(TScenario&) override { ++value; }
+    int32_t Changes() const override { return TChange::Ground; }
+  };
+  int value = 0;
+  for (int k = 0; k < 250; ++k) {
+    h.Begin("Count " + std::to_string(k));
+    ++value;
+    h.Record(std::make_unique<Counter>(value));
+    h.Commit();
+  }
+  EXPECT_EQ(h.Count(), 200u);
+  EXPECT_FALSE(h.IsClean());  // the loaded state fell off the end
+  int undone = 0;
+  while (h.Undo(s)) ++undone;
+  EXPECT_EQ(undone, 200);
+  EXPECT_EQ(value, 50);
+  EXPECT_EQ(h.RedoName(), "Count 50");
+}
+
+}  // namespace
