@@ -4,7 +4,12 @@
 #include <string>
 #include <vector>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/ReplaceFile.h"
 #include "testutil/TestUtil.h"
@@ -17,6 +22,23 @@ int EntriesIn(const fs::path& dir) {
   int n = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++n;
   return n;
+}
+
+// Runs `write` in a child process whose files may not grow past `limit` bytes (a full disk or a
+// quota, as the write sees it): the write fails with "File too large" instead of a signal. The
+// child's exit status is 0 when `write` reported success.
+template <class F>
+int WithFileSizeLimit(rlim_t limit, F write) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit r{limit, limit};
+    ::setrlimit(RLIMIT_FSIZE, &r);
+    ::_exit(write() ? 0 : 1);
+  }
+  int status = -1;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace
@@ -57,7 +79,9 @@ TEST(ReplaceFile, FailuresLeaveTheOldStateAndNoTemporaryFile) {
       {"directory does not exist", dir.file("missing/a.ini")},
       {"no file name", dir.str() + "/"},
       {"empty path", ""},
+      {"target is a pipe", dir.file("pipe")},
   };
+  ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     std::string error;
@@ -65,6 +89,81 @@ TEST(ReplaceFile, FailuresLeaveTheOldStateAndNoTemporaryFile) {
     EXPECT_FALSE(error.empty());
   }
   EXPECT_EQ(testutil::ReadFile(dir.file("target/keep.txt")), "keep");
-  EXPECT_EQ(EntriesIn(dir.path()), 1);
+  EXPECT_EQ(EntriesIn(dir.path()), 2);
   EXPECT_EQ(EntriesIn(dir.path() / "target"), 1);
+  EXPECT_TRUE(fs::is_fifo(dir.file("pipe")));
+}
+
+// A write that fails half way (a full disk, a quota) used to truncate the file it replaced.
+TEST(ReplaceFile, AWriteThatFailsLeavesTheOldFileWhole) {
+  testutil::TempDir dir;
+  const std::string path = dir.file("scenario.ini");
+  const std::string old = "[Basic]\r\nName=kept\r\n";
+  testutil::WriteFile(path, old);
+  const std::string big(64 * 1024, 'x');
+  std::string error;
+  EXPECT_EQ(WithFileSizeLimit(4096, [&] { return ReplaceFile(path, big, &error); }), 1);
+  EXPECT_EQ(WithFileSizeLimit(4096, [&] {
+              TFileReplacer out(path);
+              return out.Open() && out.Write(big.data(), 1000) && out.Write(big.data(), big.size()) && out.Commit();
+            }),
+            1);
+  EXPECT_EQ(testutil::ReadFile(path), old);
+  EXPECT_EQ(EntriesIn(dir.path()), 1);  // no temporary file left behind
+  // The same write without the limit succeeds: the limit was the only fault.
+  EXPECT_EQ(WithFileSizeLimit(RLIM_INFINITY, [&] { return ReplaceFile(path, big, &error); }), 0);
+  EXPECT_EQ(testutil::ReadFile(path), big);
+  testutil::WriteFile(path, old);
+
+  // In this process: the reason comes back and the temporary file goes.
+  TFileReplacer out(path);
+  ASSERT_TRUE(out.Open());
+  ASSERT_TRUE(out.Write("new", 3));
+  EXPECT_TRUE(out.WriteAt(0, "N", 1));
+  EXPECT_EQ(EntriesIn(dir.path()), 2);
+  out.Abort();
+  EXPECT_FALSE(out.Commit());
+  EXPECT_EQ(testutil::ReadFile(path), old);
+  EXPECT_EQ(EntriesIn(dir.path()), 1);
+}
+
+TEST(ReplaceFile, SymbolicAndHardLinksAreNotWrittenThrough) {
+  testutil::TempDir dir;
+  fs::create_directory(dir.path() / "outside");
+  const std::string victim = dir.file("outside/victim.txt");
+  testutil::WriteFile(victim, "victim");
+  fs::permissions(victim, fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_directory(dir.path() / "out");
+  const std::string link = dir.file("out/entry.txt");
+  fs::create_symlink(victim, link);
+
+  ASSERT_TRUE(ReplaceFile(link, "written"));
+  EXPECT_FALSE(fs::is_symlink(link));
+  EXPECT_EQ(testutil::ReadFile(link), "written");
+  EXPECT_EQ(testutil::ReadFile(victim), "victim");
+  // The new file has a new file's mode, not the mode of the file the link pointed to.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  EXPECT_EQ(static_cast<mode_t>(fs::status(link).permissions() & fs::perms::all), 0666 & ~mask);
+
+  // A hard link keeps the old contents: the name gets a new file.
+  const std::string second = dir.file("out/second.txt");
+  fs::create_hard_link(victim, second);
+  ASSERT_TRUE(ReplaceFile(second, "new"));
+  EXPECT_EQ(testutil::ReadFile(second), "new");
+  EXPECT_EQ(testutil::ReadFile(victim), "victim");
+}
+
+// The temporary name must not grow with the target's: names up to the system's 255 bytes work.
+TEST(ReplaceFile, TargetNamesOfEveryValidLengthWork) {
+  testutil::TempDir dir;
+  for (const size_t length : {size_t{1}, size_t{200}, size_t{248}, size_t{255}}) {
+    SCOPED_TRACE(length);
+    const std::string path = dir.file(std::string(length, 'n'));
+    ASSERT_TRUE(ReplaceFile(path, "first"));
+    std::string error;
+    ASSERT_TRUE(ReplaceFile(path, "second", &error)) << error;
+    EXPECT_EQ(testutil::ReadFile(path), "second");
+  }
+  EXPECT_EQ(EntriesIn(dir.path()), 4);
 }
