@@ -1,5 +1,6 @@
 #include "archive/MixBuilder.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -7,7 +8,11 @@
 #include "archive/MixId.h"
 #include "archive/MixLayout.h"
 #include "core/Messages.h"
+#include "core/ReadWholeFile.h"
+#include "core/ReplaceFile.h"
 #include "core/TextUtil.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -64,6 +69,32 @@ std::vector<std::string> TMixBuilder::EntryTexts() const {
   return texts;
 }
 
+bool TMixBuilder::CheckFiles(const std::string& path) const {
+  constexpr uint64_t MaxBody = 0xFFFFFFFFull;
+  struct stat out {};
+  const bool outExists = ::stat(path.c_str(), &out) == 0;
+  uint64_t total = 0;
+  for (int32_t i = 0; i < files_.Count(); ++i) {
+    const TCMFileCollection::TFile& file = *files_.File(i);
+    TFileHandle in(OpenRegularFile(file.Path, nullptr, UINT64_MAX));
+    struct stat st {};
+    if (!in || ::fstat(::fileno(in.get()), &st) != 0) {
+      ShowMessage("Can't open file " + file.Path + ".");
+      return false;
+    }
+    if (outExists && st.st_dev == out.st_dev && st.st_ino == out.st_ino) {
+      ShowMessage("Can't put " + file.Path + " into the archive " + path + ": it is that archive itself.");
+      return false;
+    }
+    total += static_cast<uint64_t>(st.st_size);
+    if (total > MaxBody) {
+      ShowMessage("The files are too large for one mix file (4 GiB at most).");
+      return false;
+    }
+  }
+  return true;
+}
+
 bool TMixBuilder::Assemble(const std::string& path) {
   using namespace MixLayout;
   const int32_t n = files_.Count();
@@ -72,36 +103,31 @@ bool TMixBuilder::Assemble(const std::string& path) {
     ShowMessage("A mix file holds at most " + std::to_string(MaxFiles) + " files.");
     return false;
   }
+  if (!CheckFiles(path)) return false;
   const size_t count = static_cast<size_t>(n) + 1;
   std::vector<uint8_t> header(static_cast<size_t>(PlainIndexSize(count)), 0);
 
-  TFileHandle out(std::fopen(path.c_str(), "wb"));
-  // Whatever stops the assembly removes the partly written archive.
+  // Written to a temporary file first: whatever stops the assembly leaves any old archive whole.
+  TFileReplacer out(path);
   auto fail = [&](const std::string& message) {
-    out.reset();
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
+    out.Abort();
     ShowMessage(message);
     return false;
   };
   const std::string writeError = "There was an error writing the file " + path + ".";
-  if (!out) {
-    ShowMessage(writeError);
-    return false;
-  }
-  if (std::fwrite(header.data(), 1, header.size(), out.get()) != header.size()) return fail(writeError);
+  if (!out.Open() || !out.Write(header.data(), header.size())) return fail(writeError);
 
   std::string names;
   std::vector<uint8_t> block(CopyBlockSize);
   uint64_t body = 0;
   for (int32_t i = 0; i < n; ++i) {
     const TCMFileCollection::TFile& file = *files_.File(i);
-    TFileHandle in(std::fopen(file.Path.c_str(), "rb"));
+    TFileHandle in(OpenRegularFile(file.Path, nullptr, UINT64_MAX));
     if (!in) return fail("Can't open file " + file.Path + ".");
     uint64_t size = 0;
     for (;;) {
       const size_t got = std::fread(block.data(), 1, block.size(), in.get());
-      if (got > 0 && std::fwrite(block.data(), 1, got, out.get()) != got) return fail(writeError);
+      if (got > 0 && !out.Write(block.data(), got)) return fail(writeError);
       size += got;
       if (body + size > 0xFFFFFFFFull) return fail("The files are too large for one mix file (4 GiB at most).");
       if (got < block.size()) break;
@@ -116,7 +142,7 @@ bool TMixBuilder::Assemble(const std::string& path) {
   }
 
   if (body + names.size() > 0xFFFFFFFFull) return fail("The files are too large for one mix file (4 GiB at most).");
-  if (std::fwrite(names.data(), 1, names.size(), out.get()) != names.size()) return fail(writeError);
+  if (!out.Write(names.data(), names.size())) return fail(writeError);
   uint8_t* e = header.data() + HeaderSize + EntrySize * static_cast<size_t>(n);
   MixPut32(e + EntryIdOffset, NamesEntryId);
   MixPut32(e + EntryOffsetOffset, static_cast<uint32_t>(body));
@@ -125,9 +151,6 @@ bool TMixBuilder::Assemble(const std::string& path) {
   MixPut16(header.data() + CountOffset, static_cast<uint16_t>(count));
   MixPut32(header.data() + BodySizeOffset, static_cast<uint32_t>(body));
 
-  if (std::fseek(out.get(), 0, SEEK_SET) != 0 ||
-      std::fwrite(header.data(), 1, header.size(), out.get()) != header.size())
-    return fail(writeError);
-  if (std::fclose(out.release()) != 0) return fail(writeError);
+  if (!out.WriteAt(0, header.data(), header.size()) || !out.Commit()) return fail(writeError);
   return true;
 }

@@ -35,9 +35,15 @@ public:
   // The archive list's texts, in file-list order (the list control sorts them itself).
   std::vector<std::string> EntryTexts() const;
 
-  // Writes the archive to path (created or replaced). Nothing to do without files (false, no
-  // message). A file that cannot be read, an archive that cannot be written or a body of 4 GiB or
-  // more stops with a message; the partly written archive is removed. True when it was written.
+  // Checks every collected file before anything is written: each must open as a regular file, none
+  // may be the archive at `path` itself (it would be read while it is replaced), and together they
+  // must fit the 4 GiB body. False with a message naming the first file that fails.
+  bool CheckFiles(const std::string& path) const;
+
+  // Writes the archive to path (created or replaced atomically: see core/ReplaceFile.h). Nothing to
+  // do without files (false, no message). The files are checked first (CheckFiles); a file that
+  // cannot be read, an archive that cannot be written or a body of 4 GiB or more stops with a
+  // message, and any old archive at path stays as it was. True when it was written.
   bool Assemble(const std::string& path);
 
   const TCMFileCollection& Files() const { return files_; }

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "archive/MixId.h"
 #include "archive/MixLayout.h"
 #include "archive/SafeFileName.h"
 #include "core/Messages.h"
+#include "core/ReadWholeFile.h"
+#include "core/ReplaceFile.h"
 #include "core/TextUtil.h"
 
 namespace {
@@ -29,8 +29,8 @@ bool TMixExplorer::Explore(const std::string& path) {
   entries_.FreeAll();
   newNames_ = false;
   path_ = path;
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(path, ec)) file_ = std::fopen(path.c_str(), "rb");
+  // Only a regular file: a directory, a device or a pipe is no archive (and a pipe would block).
+  file_ = OpenRegularFile(path);
   if (!file_) {
     ShowMessage("Can't open file " + path + ".");
     return false;
@@ -107,13 +107,9 @@ void TMixExplorer::LoadIndex(const std::vector<TMixIndexEntry>& index, const std
     last->Name = "* dir";
     ApplyNamesText(namesEntry);
   } else {
-    const std::string namesFile = NamesFilePath(archivePath);
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(namesFile, ec)) {
-      std::ifstream in(namesFile, std::ios::binary);
-      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      ApplyNamesText(text);
-    }
+    // A names file that is missing, not a regular file or absurdly large gives no names.
+    std::string text;
+    if (ReadWholeFile(NamesFilePath(archivePath), text)) ApplyNamesText(text);
   }
   ScanScenarioNames();
 }
@@ -165,10 +161,7 @@ bool TMixExplorer::SaveNames() {
   std::string text;
   for (int32_t i = 0; i < entries_.Count(); ++i)
     if (!entries_.File(i)->Unknown()) text += entries_.File(i)->Name + "\r\n";
-  std::ofstream out(namesFile, std::ios::binary | std::ios::trunc);
-  if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  if (out) out.close();
-  if (!out) {
+  if (!ReplaceFile(namesFile, text)) {
     ShowMessage("There was an error writing the file " + namesFile + ".");
     return false;
   }
@@ -223,19 +216,19 @@ bool TMixExplorer::Expand(int32_t row, const std::string& directory) {
     ShowMessage("The entry " + PrintableName(f.Name) + " lies outside the archive " + path_ + ".");
     return false;
   }
-  const std::string target = directory + fileName;
-  std::FILE* out = std::fopen(target.c_str(), "wb");
-  bool ok = out != nullptr;
+  // Copied to a temporary file and renamed into place: a failed copy leaves any old file whole, and
+  // a symbolic link standing under the name is replaced, never written through.
+  TFileReplacer out(directory + fileName);
+  bool ok = out.Open();
   std::vector<uint8_t> block(CopyBlockSize);
   uint64_t done = 0;
   while (ok && done < f.Size) {
     const size_t part = static_cast<size_t>(std::min<uint64_t>(block.size(), f.Size - done));
-    ok = ReadAt(file_, at + done, block.data(), part) && std::fwrite(block.data(), 1, part, out) == part;
+    ok = ReadAt(file_, at + done, block.data(), part) && out.Write(block.data(), part);
     done += part;
   }
-  if (out && std::fclose(out) != 0) ok = false;
-  if (!ok) {
-    if (out) std::remove(target.c_str());
+  if (!ok || !out.Commit()) {
+    out.Abort();
     ShowMessage("There was an error writing the file " + fileName + ".");
     return false;
   }

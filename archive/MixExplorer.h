@@ -53,7 +53,8 @@ public:
   // (caption "New entries found.", OK / Cancel) and on OK writes the names file. True when written.
   bool Finish();
   // Writes the names file: the name of every entry that is not unknown, in list order, each followed
-  // by a carriage return and a line feed. False with a message when it cannot be written.
+  // by a carriage return and a line feed, replacing the old one atomically. False with a message when
+  // it cannot be written.
   bool SaveNames();
 
   // One text per entry, in list order: the name padded to 12 characters, then the size right-aligned
@@ -68,7 +69,9 @@ public:
   // Empty for a row that does not exist.
   std::string ExpandFileName(int32_t row) const;
   // Expand: copies the row's entry to directory + ExpandFileName (the directory ends in a separator,
-  // or is empty for the current directory) and shows "Saved as <file>" with an empty caption.
+  // or is empty for the current directory) and shows "Saved as <file>" with an empty caption. The file
+  // is replaced atomically (core/ReplaceFile.h): a failed copy leaves an old file whole, and a symbolic
+  // link under the name is replaced, not written through.
   // Nothing without a valid row. A name that is not a plain file name, data outside the archive or
   // a failed write: false with a message.
   bool Expand(int32_t row, const std::string& directory);

@@ -11,11 +11,12 @@
 #include "archive/MixLayout.h"
 #include "archive/SafeFileName.h"
 #include "core/Messages.h"
+#include "core/ReadWholeFile.h"
+#include "core/ReplaceFile.h"
 
 TMixFile::TMixFile(const std::string& fileName) : name_(fileName) {
-  std::error_code ec;
-  // A directory opens on some systems; it is no archive.
-  if (std::filesystem::is_regular_file(fileName, ec)) File = std::fopen(fileName.c_str(), "rb");
+  // Only a regular file: a directory, a device or a pipe is no archive (and a pipe would block).
+  File = OpenRegularFile(fileName);
   if (!File) {
     ShowMessage("Can't open file " + fileName + ".");
     Status = StatusCantOpen;
@@ -200,13 +201,8 @@ bool TMixFile::Extract(const std::string& name, const std::string& directory) {
   }
   std::vector<uint8_t> data;
   if (!Get(name, data)) return false;
-  const std::string path = directory + name;
-  std::FILE* out = std::fopen(path.c_str(), "wb");
-  bool ok = out != nullptr;
-  if (ok && !data.empty()) ok = std::fwrite(data.data(), 1, data.size(), out) == data.size();
-  if (out && std::fclose(out) != 0) ok = false;
-  if (!ok) {
-    if (out) std::remove(path.c_str());
+  // Never through a symbolic link standing under the name: the link itself is replaced.
+  if (!ReplaceFile(directory + name, data)) {
     Status = StatusWriteFailed;
     ShowMessage("There was an error writing the file " + name + ".");
     return false;

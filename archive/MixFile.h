@@ -73,9 +73,10 @@ public:
   // The data of the entry at index (0 <= index < EntryCount), as Get.
   bool GetEntry(int32_t index, std::vector<uint8_t>& out);
   // Writes the entry to directory + name (directory ends in a path separator; the file is created
-  // or replaced). False when the entry is missing or unreadable; a name that is not a plain file
+  // or replaced atomically, see core/ReplaceFile.h: a symbolic link under the name is replaced, not
+  // written through). False when the entry is missing or unreadable; a name that is not a plain file
   // name is refused with a message; a failed write: Status 4, "There was an error writing the file
-  // <name>.", the partial file removed.
+  // <name>.", any old file left as it was.
   bool Extract(const std::string& name, const std::string& directory);
 
   // Number of bytes of this archive: the file's size, the entry's size or the memory block's.

@@ -8,6 +8,7 @@
 #include "archive/MixId.h"
 #include "archive/MixLayout.h"
 #include "core/Messages.h"
+#include "core/ReplaceFile.h"
 
 namespace {
 
@@ -147,13 +148,7 @@ bool TMixWriter::Encrypted(const TBlowfishKey& key, std::vector<uint8_t>& out) c
 bool TMixWriter::WriteFile(const std::string& path, bool encrypted, const TBlowfishKey& key) const {
   std::vector<uint8_t> bytes;
   if (!(encrypted ? Encrypted(key, bytes) : Plain(bytes))) return false;
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  bool ok = f != nullptr;
-  if (ok && !bytes.empty()) ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  if (f && std::fclose(f) != 0) ok = false;
-  if (!ok) {
-    if (f) std::remove(path.c_str());
-    ShowMessage("There was an error writing the file " + path + ".");
-  }
-  return ok;
+  if (ReplaceFile(path, bytes)) return true;
+  ShowMessage("There was an error writing the file " + path + ".");
+  return false;
 }

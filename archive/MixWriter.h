@@ -44,8 +44,8 @@ public:
   bool Plain(std::vector<uint8_t>& out) const;
   bool Encrypted(const TBlowfishKey& key, std::vector<uint8_t>& out) const;
 
-  // Plain or Encrypted, written to a file (created or replaced). False with a message on failure;
-  // no partial file is left behind.
+  // Plain or Encrypted, written to a file (created or replaced atomically: see core/ReplaceFile.h).
+  // False with a message on failure; any old file at path stays as it was.
   bool WriteFile(const std::string& path, bool encrypted, const TBlowfishKey& key = DefaultBlowfishKey()) const;
 
 private:

@@ -13,7 +13,8 @@ std::string PrintableName(const std::string& name) {
   std::string shown = name;
   for (char& c : shown) {
     const unsigned char u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7F) c = '?';
+    // C0, DEL and C1 (0x80..0x9F): terminals act on all of them.
+    if (u < 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F)) c = '?';
   }
   return shown;
 }

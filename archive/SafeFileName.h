@@ -8,7 +8,8 @@
 // no path separator ('/' or '\\'), no drive or stream colon, no control character.
 bool IsSafeFileName(const std::string& name);
 
-// The name with control characters shown as '?', for messages.
+// The name with control characters (0x00..0x1F, 0x7F and the C1 range 0x80..0x9F) shown as '?', for
+// messages and listings.
 std::string PrintableName(const std::string& name);
 
 // The message for a refused name: "Refused to write <name>: not a plain file name."
