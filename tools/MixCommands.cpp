@@ -10,9 +10,7 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iomanip>
-#include <iterator>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -26,15 +24,19 @@
 #include "archive/MixWriter.h"
 #include "archive/SafeFileName.h"
 #include "core/Messages.h"
+#include "core/ReadWholeFile.h"
+#include "core/ReplaceFile.h"
 #include "tools/ToolCommand.h"
 
 namespace {
 
 bool IsEncryptedLayout(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::FILE* in = OpenRegularFile(path);
+  if (!in) return false;
   uint8_t head[MixLayout::FlagsSize] = {};
-  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
-  return head[0] == 0 && head[1] == 0 && (MixGet32(head) & MixLayout::EncryptedFlag) != 0;
+  const bool read = std::fread(head, 1, sizeof head, in) == sizeof head;
+  std::fclose(in);
+  return read && head[0] == 0 && head[1] == 0 && (MixGet32(head) & MixLayout::EncryptedFlag) != 0;
 }
 
 // An open archive of either layout, with its index in file order and the explorer's names.
@@ -159,13 +161,11 @@ int MixExtract(const TToolArgs& args, std::ostream& out, std::ostream& err) {
       continue;
     }
     const std::string target = (std::filesystem::path(directory) / name).string();
-    std::ofstream file(target, std::ios::binary | std::ios::trunc);
-    if (file) file.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    if (file) file.close();
-    if (!file) {
-      std::error_code ec;
-      std::filesystem::remove(target, ec);
-      err << "There was an error writing the file " << target << ".\n";
+    // Replaced, never written into: a failed write leaves an old file whole, and a symbolic link
+    // standing under the name in DIR is replaced instead of the file it points to being overwritten.
+    std::string reason;
+    if (!ReplaceFile(target, data, &reason)) {
+      err << "There was an error writing the file " << target << ": " << reason << ".\n";
       status = 1;
       continue;
     }
@@ -196,22 +196,19 @@ int MixBuild(const TToolArgs& args, std::ostream&, std::ostream& err) {
     }
     if (builder.AddFiles(file.parent_path().string(), {name}) != 1) return 1;  // the builder said why
   }
+  // Every input is checked before OUT is touched, and OUT is only ever replaced whole.
   if (!encrypted) return builder.Assemble(outPath) ? 0 : 1;
+  if (!builder.CheckFiles(outPath)) return 1;
 
   TMixWriter writer;
   for (int32_t i = 0; i < builder.Files().Count(); ++i) {
     const TCMFileCollection::TFile& f = *builder.Files().File(i);
-    std::ifstream in(f.Path, std::ios::binary);
-    if (!in) {
-      err << "Can't open file " << f.Path << ".\n";
+    std::string data, reason;
+    if (!ReadWholeFile(f.Path, data, &reason, 0xFFFFFFFFull)) {
+      err << "Can't read file " << f.Path << ": " << reason << ".\n";
       return 1;
     }
-    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-      err << "Can't read file " << f.Path << ".\n";
-      return 1;
-    }
-    writer.Add(f.Name, std::move(data));
+    writer.Add(f.Name, std::vector<uint8_t>(data.begin(), data.end()));
   }
   writer.SetNamesEntry(true);
   return writer.WriteFile(outPath, true, DefaultBlowfishKey()) ? 0 : 1;
@@ -231,7 +228,9 @@ const TToolCommandRegistrar extractCommand({
     "mix extract", "ARCHIVE NAME... [-d DIR]",
     "Writes each named entry into DIR (default: the current directory) under the name given.\n"
     "A name must be a plain file name (no path separator, no \"..\", no drive, no control character).\n"
-    "A missing or refused name is reported and makes the exit status 1; the others are still written.",
+    "A missing or refused name is reported and makes the exit status 1; the others are still written.\n"
+    "An existing file is replaced only once the new one is complete; a symbolic link standing under\n"
+    "the name is replaced by the file, never written through.",
     MixExtract});
 
 const TToolCommandRegistrar buildCommand({
@@ -240,8 +239,10 @@ const TToolCommandRegistrar buildCommand({
     "in ascending signed id order, then the names entry (id 7FFFFFFF) listing their names.\n"
     "With --encrypted the same entries are written in the encrypted layout the game reads, with the\n"
     "fixed Blowfish key 01 02 ... 38 (hexadecimal), so the output depends only on the files.\n"
-    "A name longer than 12 characters, two files with the same id or a file that cannot be read\n"
-    "stops the command with exit status 1 and no archive.",
+    "A name longer than 12 characters, two files with the same id, a file that cannot be read (or is\n"
+    "not a regular file) or a FILE that is OUT itself stops the command with exit status 1 before\n"
+    "anything is written. OUT is replaced only once it is complete: a failed build leaves an old OUT\n"
+    "as it was.",
     MixBuild});
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "tools/PngWriter.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
-#include <QString>
 #include <QVector>
 #include <cstring>
 
+#include "core/ReplaceFile.h"
 #include "graphics/Palette.h"
 
 bool WritePng(const std::string& path, const TRawImage& image, std::string& error) {
@@ -23,8 +25,17 @@ bool WritePng(const std::string& path, const TRawImage& image, std::string& erro
   const size_t width = static_cast<size_t>(image.Width());
   for (int y = 0; y < image.Height(); ++y)
     std::memcpy(png.scanLine(y), image.Pixels() + static_cast<size_t>(y) * width, width);
-  if (!png.save(QString::fromStdString(path), "PNG")) {
-    error = "Cannot write " + path + ".";
+  // Encoded in memory, then put in place by the shared atomic writer: a failed write never leaves a
+  // truncated picture where an old one was.
+  QByteArray encoded;
+  QBuffer buffer(&encoded);
+  if (!buffer.open(QIODevice::WriteOnly) || !png.save(&buffer, "PNG")) {
+    error = "Cannot write " + path + ": the picture cannot be encoded.";
+    return false;
+  }
+  std::string reason;
+  if (!ReplaceFile(path, std::string(encoded.constData(), static_cast<size_t>(encoded.size())), &reason)) {
+    error = "Cannot write " + path + ": " + reason + ".";
     return false;
   }
   return true;

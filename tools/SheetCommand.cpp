@@ -68,10 +68,14 @@ int MixSheet(const TToolArgs& args, std::ostream& out, std::ostream& err) {
     while (!chain.empty()) chain.pop_back();
     return 2;
   }
-  const std::vector<TSheetGroup> groups = CollectSheetPictures(mix, o.Frames);
+  bool cut = false;
+  const std::vector<TSheetGroup> groups = CollectSheetPictures(mix, o.Frames, &cut);
   while (!chain.empty()) chain.pop_back();
   size_t pictures = 0;
   for (const TSheetGroup& g : groups) pictures += g.Items.size();
+  if (cut)
+    err << "velkor-tool mix sheet: the pictures of " << o.Archive << " hold more than " << SheetMaxPixels
+        << " pixels, the most one sheet shows; the sheet has the first " << pictures << " of them\n";
   if (pictures == 0) {
     err << "velkor-tool mix sheet: " << o.Archive << " holds no picture with a name the catalogue knows\n";
     return 1;
@@ -96,6 +100,8 @@ const TToolCommandRegistrar sheetCommand({
     "  --in ENTRY  look inside the archive stored as ENTRY (repeat to go deeper), for example\n"
     "              vorn1.mix --in hires.mix\n"
     "  --width N   the sheet's largest width in pixels, 64..16384 (default 2048)\n"
+    "Pictures past a total of 67108864 pixels (the most one sheet shows) are left off, with a line\n"
+    "on standard error saying so.\n"
     "Exit 0 when the sheet was written; 1 when the archive holds no such picture (nothing is\n"
     "written); 2 on misuse, when the archive cannot be opened or the PNG cannot be written.",
     MixSheet});

@@ -1,7 +1,9 @@
 #include "tools/ToolCommand.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
+#include <new>
 #include <ostream>
 
 #include "core/Messages.h"
@@ -114,5 +116,14 @@ int RunTool(const TToolArgs& argv, std::ostream& out, std::ostream& err) {
     }
   std::unique_ptr<TMessageSink> sink(NewStreamMessageSink(err));
   TScopedMessageSink scoped(sink.get());
-  return c->run(rest, out, err);
+  // No input may end the program with an abort: what a command did not catch itself becomes a
+  // one-line error. Files are only ever replaced whole, so nothing half written is left behind.
+  try {
+    return c->run(rest, out, err);
+  } catch (const std::bad_alloc&) {
+    err << "velkor-tool " << c->name << ": not enough memory for this input\n";
+  } catch (const std::exception& e) {
+    err << "velkor-tool " << c->name << ": " << e.what() << '\n';
+  }
+  return 2;
 }

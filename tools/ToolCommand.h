@@ -27,7 +27,8 @@ struct TToolCommandRegistrar {
   explicit TToolCommandRegistrar(TToolCommand command) { RegisterToolCommand(std::move(command)); }
 };
 
-// Runs velkor-tool with the arguments after the program name.
+// Runs velkor-tool with the arguments after the program name. An exception a command lets escape (a
+// failed allocation above all) is reported as one line on err and gives exit status 2.
 int RunTool(const TToolArgs& argv, std::ostream& out, std::ostream& err);
 
 // For handlers: prints "usage: velkor-tool <name> <usage>" to err and returns 2.

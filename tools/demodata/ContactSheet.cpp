@@ -17,8 +17,8 @@ namespace {
 constexpr int Margin = 4;       // around the whole sheet and between blocks
 constexpr int CellGap = 4;      // between the cells of a grid
 constexpr int LabelHeight = 8;  // a line of the small font (6 rows) and a little air
-// The sheet never grows beyond this many pixels (64 MiB); what does not fit is left off.
-constexpr int64_t MaxSheetPixels = int64_t{1} << 26;
+// The sheet never grows beyond SheetMaxPixels; what does not fit is left off.
+constexpr int64_t MaxSheetPixels = SheetMaxPixels;
 
 // Extra sprite files the image cache reads that are not type IDs of their own.
 const char* const ExtraSprites[] = {"WEAP2", "SSAM", "TURR", "MGUN"};
@@ -69,10 +69,29 @@ TRawImagePtr DrawTemplateShape(const std::vector<uint8_t>& file) {
   return picture;
 }
 
-std::vector<TSheetGroup> CollectSheetPictures(TMixFile& mix, bool everyFrame) {
+std::vector<TSheetGroup> CollectSheetPictures(TMixFile& mix, bool everyFrame, bool* cut) {
+  if (cut) *cut = false;
   std::vector<TSheetGroup> groups(1);
   std::vector<uint8_t> data;
+  // Decoded pictures are kept until the sheet is composed: their total is held to what one sheet can
+  // show, so that an archive of many large frames (which may share one tiny data stream) cannot ask
+  // for more memory than there is.
+  int64_t pixels = 0;
+  bool full = false;
+  auto keep = [&](std::vector<TSheetItem>& items, std::string label, TRawImagePtr picture) {
+    if (picture) {
+      const int64_t size = static_cast<int64_t>(picture->Width()) * picture->Height();
+      if (pixels + size > SheetMaxPixels) {
+        full = true;
+        return false;
+      }
+      pixels += size;
+    }
+    items.push_back({std::move(label), std::move(picture)});
+    return true;
+  };
   for (const TSheetCandidate& candidate : SheetCandidateNames()) {
+    if (full) break;
     if (mix.Find(candidate.Name) < 0) continue;
     if (!mix.Get(candidate.Name, data)) {
       groups.front().Items.push_back({candidate.Name + " ?", nullptr});
@@ -80,26 +99,30 @@ std::vector<TSheetGroup> CollectSheetPictures(TMixFile& mix, bool everyFrame) {
     }
     if (candidate.Template) {
       TRawImagePtr shape = DrawTemplateShape(data);
-      groups.front().Items.push_back({shape ? candidate.Name : candidate.Name + " ?", std::move(shape)});
+      const std::string label = shape ? candidate.Name : candidate.Name + " ?";
+      keep(groups.front().Items, label, std::move(shape));
       continue;
     }
     TSpriteHeader header;
     const bool readable = ReadSpriteHeader(data.data(), data.size(), header) && header.FrameCount > 0;
     if (!everyFrame || !readable) {
       TRawImagePtr frame = readable ? DecodeFrame(data, 0) : nullptr;
-      groups.front().Items.push_back({frame ? candidate.Name : candidate.Name + " ?", std::move(frame)});
+      const std::string label = frame ? candidate.Name : candidate.Name + " ?";
+      keep(groups.front().Items, label, std::move(frame));
       continue;
     }
     TSheetGroup group;
     group.Title = candidate.Name + " (" + std::to_string(header.FrameCount) +
                   (header.FrameCount == 1 ? " frame)" : " frames)");
-    for (int k = 0; k < header.FrameCount; ++k) {
+    for (int k = 0; k < header.FrameCount && !full; ++k) {
       TRawImagePtr frame = DecodeFrame(data, k);
-      group.Items.push_back({frame ? std::to_string(k) : std::to_string(k) + " ?", std::move(frame)});
+      const std::string label = frame ? std::to_string(k) : std::to_string(k) + " ?";
+      keep(group.Items, label, std::move(frame));
     }
-    groups.push_back(std::move(group));
+    if (!group.Items.empty()) groups.push_back(std::move(group));
   }
   if (groups.front().Items.empty()) groups.erase(groups.begin());
+  if (cut) *cut = full;
   return groups;
 }
 

@@ -9,6 +9,7 @@
 // files, drawn cell by cell in their shape (empty cells stay background); everything else is a
 // sprite, shown by its first frame or, on request, by every frame.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ class TMixFile;
 constexpr uint8_t SheetBackground = 254;
 constexpr uint8_t SheetLabel = 15;
 constexpr int SheetDefaultWidth = 2048;
+// The most pixels a sheet has, and the most pixels of decoded pictures collected for one (64 Mi).
+constexpr int64_t SheetMaxPixels = int64_t{1} << 26;
 
 struct TSheetItem {
   std::string Label;
@@ -45,8 +48,10 @@ std::vector<TSheetCandidate> SheetCandidateNames();
 // one item per entry (a sprite's frame 0, labelled with the entry name). With everyFrame: the
 // templates in a first group, then one group per sprite titled with its name and frame count, one
 // item per frame labelled with the frame number. Damaged entries give an item without a picture,
-// labelled with the name and "?" - never a read outside the entry.
-std::vector<TSheetGroup> CollectSheetPictures(TMixFile& mix, bool everyFrame);
+// labelled with the name and "?" - never a read outside the entry. The pictures together hold at most
+// SheetMaxPixels pixels: collecting stops at the first picture that would pass it, and `cut` (when
+// given) tells whether that happened.
+std::vector<TSheetGroup> CollectSheetPictures(TMixFile& mix, bool everyFrame, bool* cut = nullptr);
 
 // A template file's cells drawn in its shape: Width × 24 by Height × 24 pixels, every cell with an
 // icon showing its tile, the others SheetBackground. None when the file is not a valid template.

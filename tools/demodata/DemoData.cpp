@@ -319,7 +319,7 @@ bool WriteDemoData(const std::string& dir, bool combined, std::string& error) {
   for (const TDemoArchive& f : files) {
     const std::string path = (std::filesystem::path(dir) / f.Name).string();
     std::string reason;
-    if (!ReplaceFile(path, std::string(f.Bytes.begin(), f.Bytes.end()), &reason)) {
+    if (!ReplaceFile(path, f.Bytes, &reason)) {
       error = "Cannot write " + path + ": " + reason;
       return false;
     }
