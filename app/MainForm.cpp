@@ -2,9 +2,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 
 #include "core/Messages.h"
-#include "editor/EditorForm.h"
+#include "editor/EditForm.h"
 #include "graphics/GameData.h"
 #include "graphics/GrData.h"
 #include "scenario/ImageCachePictures.h"
@@ -29,10 +30,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
   setWindowTitle("Form1");
   resize(310, 79);
   move(-2000, y());
-  showEditor = [] {
-    TEditorForm editor;
-    editor.exec();
-  };
+  showEditor = [this] { exitCode_ = RunEditor(); };
 }
 
 TMainForm::~TMainForm() { Release(); }
@@ -91,8 +89,37 @@ bool TMainForm::Startup() {
   return true;
 }
 
+int TMainForm::RunEditor() {
+  TEditFormOptions options = EditorOptions();
+  TEditForm editor(*imageCache_, options);
+  QEventLoop loop;
+  QObject::connect(&editor, &TEditForm::Closed, &loop, &QEventLoop::quit);
+  editor.show();
+  loop.exec();
+  return editor.ExitCode();
+}
+
+TEditFormOptions TMainForm::EditorOptions() const {
+  TEditFormOptions options;
+  options.refreshDelay = refreshDelay_;
+  const QStringList args = QCoreApplication::arguments();
+  for (int i = 1; i < args.size(); ++i) {
+    if (args[i] == "--screenshot" && i + 1 < args.size()) {
+      options.screenshotFile = args[++i];
+    } else if (args[i] == "--size" && i + 1 < args.size()) {
+      const QStringList wh = args[++i].split('x');
+      if (wh.size() == 2) options.screenshotSize = QSize(wh[0].toInt(), wh[1].toInt());
+    } else if (args[i] == "--data" && i + 1 < args.size()) {
+      ++i;
+    } else if (!args[i].startsWith('-') && options.scenarioArg.isEmpty()) {
+      options.scenarioArg = args[i];
+    }
+  }
+  return options;
+}
+
 void TMainForm::Run() {
   if (Startup()) showEditor();
   close();
-  QCoreApplication::quit();
+  QCoreApplication::exit(exitCode_);
 }

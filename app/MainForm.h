@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/Settings.h"
+#include "editor/EditForm.h"
 
 class TGrData;
 class TImageCachePictures;
@@ -35,8 +36,13 @@ public:
   static QString& ExecutableDir();
   // Shows the editor window modally; replaceable by tests.
   std::function<void()> showEditor;
+  // The editor window's options from the command line and the settings.
+  TEditFormOptions EditorOptions() const;
+  // The program's exit code (the editor's, after a screenshot run).
+  int ExitCode() const { return exitCode_; }
 
 private:
+  int RunEditor();
   bool ResolveMixPath1();
   bool ResolveMixPath2();
   void Release();
@@ -44,6 +50,7 @@ private:
   std::unique_ptr<TSettings> settings_;
   QString startDir_, mixPath1_, mixPath2_;
   int refreshDelay_ = 25;
+  int exitCode_ = 0;
   std::unique_ptr<TGrData> imageCache_;
   std::unique_ptr<TImageCachePictures> pictures_;
 };

@@ -1,0 +1,274 @@
+// The editor window's open scenarios and file commands: open, switch, save, save as, close, quit,
+// undo and redo, and the questions that keep unsaved changes from being lost.
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
+
+#include "core/Messages.h"
+#include "edit/ModeLists.h"
+#include "edit/ScenarioDocument.h"
+#include "editor/EditForm.h"
+#include "graphics/GrData.h"
+#include "scenario/ScenarioSources.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The caption of a numbered File item: "&<i> <title>", and " *" while the scenario has unsaved changes.
+QString NumberedCaption(int i, const TScenarioDocument& d) {
+  QString caption = QString("&%1 ").arg(i) + Q(d.Scenario().Title);
+  if (d.Modified()) caption += " *";
+  return caption;
+}
+
+constexpr int MapSizeLimit = 9216;
+
+}  // namespace
+
+void TEditForm::EndGestures() {
+  // Pointer editing ends its move and takes back a tentative placement here.
+}
+
+void TEditForm::SetCurrentScenario(TScenarioDocument* document) {
+  if (current_) current_->Scenario().ViewOrigin = {view_.ViewOrigin.x, view_.ViewOrigin.y};
+  EndGestures();
+  current_ = document;
+  if (current_) {
+    TScenario& s = current_->Scenario();
+    setWindowTitle(Q(s.Title));
+    cache_.SetTheater(s.Theater);
+    if (ClientHeight() == 0) ShowWorkingWindow();
+    UpdateSidePanelVisibility();
+    UpdateViewSize();
+    scrollEventsEnabled_ = false;
+    drawnOrigin_ = QPoint(-1, -1);
+    drawnSize_ = QSize(-1, -1);
+    hScrollBar_->setValue(s.ViewOrigin.x);
+    vScrollBar_->setValue(s.ViewOrigin.y);
+    MoveView(hScrollBar_->value(), vScrollBar_->value());
+    scrollEventsEnabled_ = true;
+    RefillLists();
+  } else {
+    setWindowTitle(ApplicationTitle);
+    SetClientHeightZero();
+  }
+  UpdateEditMenu();
+}
+
+void TEditForm::UpdateFileMenu() {
+  const int n = OpenCount();
+  fileSeparator_->setVisible(n > 0);
+  for (int i = 0; i < MaxOpenScenarios; ++i) {
+    QAction* item = numberedItems_[static_cast<size_t>(i)];
+    item->setVisible(i < n);
+    if (i < n) item->setText(NumberedCaption(i + 1, *openScenarios_[static_cast<size_t>(i)]));
+  }
+  openItem_->setVisible(n < MaxOpenScenarios);
+  openItem_->setEnabled(n < MaxOpenScenarios);
+  for (QAction* item : {saveItem_, saveAsItem_, closeItem_}) {
+    item->setVisible(n > 0);
+    item->setEnabled(n > 0);
+  }
+  for (QAction* item : {editMenu_->menuAction(), zoomItem_, gridItem_, visibleMenu_->menuAction(), modeMenu_->menuAction()}) {
+    item->setVisible(n > 0);
+    item->setEnabled(n > 0);
+  }
+  UpdateEditMenu();
+}
+
+void TEditForm::UpdateEditMenu() {
+  const bool can = current_ != nullptr;
+  const TEditHistory* h = can ? &current_->History() : nullptr;
+  undoItem_->setEnabled(h && h->CanUndo());
+  redoItem_->setEnabled(h && h->CanRedo());
+  undoItem_->setText(h && h->CanUndo() ? "&Undo " + Q(h->UndoName()) : QString("&Undo"));
+  redoItem_->setText(h && h->CanRedo() ? "&Redo " + Q(h->RedoName()) : QString("&Redo"));
+}
+
+void TEditForm::DocumentChanged(TScenarioDocument* document, int32_t changes) {
+  if (document == current_) {
+    if (changes & TChange::All) {
+      SetCurrentScenario(current_);
+    } else {
+      if (changes & (TChange::Ground | TChange::Objects)) {
+        RequestScreenRedraw();
+        RequestRadarRedraw();
+      }
+      if (changes & TChange::Waypoints) RefillLists();
+      if ((changes & TChange::Ai) && mode_ == TEditMode::CellTriggers) {
+        mode_ = TEditMode::None;
+        SetMode(TEditMode::CellTriggers);
+      }
+    }
+  }
+  // The changed marks of the File items and the Edit menu follow every change, undo and save.
+  UpdateFileMenu();
+}
+
+void TEditForm::AddAndShow(std::unique_ptr<TScenarioDocument> document) {
+  TScenarioDocument* d = document.get();
+  d->AddListener([this, d](int32_t changes) { DocumentChanged(d, changes); });
+  openScenarios_.push_back(std::move(document));
+  SetCurrentScenario(d);
+  RequestScreenRedraw();
+  DrawRadar();
+  UpdateFileMenu();
+}
+
+bool TEditForm::OpenFromDialog() {
+  QString line;
+  if (!pickScenario || !pickScenario(line)) return false;
+  if (line.isEmpty()) {
+    ShowMessage("Can't find scenario.");
+    return false;
+  }
+  const std::string text = line.toStdString();
+  std::string name = text.size() > 6 ? text.substr(6) : std::string();
+  name = name.substr(0, name.find(' '));
+  std::unique_ptr<TScenario> s = text[0] == 'm' ? OpenScenarioFromArchive(name, view_.VisibleMask)
+                                                 : OpenScenarioFromFile("", name, view_.VisibleMask);
+  if (s->Status != 0) {
+    ShowMessage("Error " + std::to_string(s->Status) + ".");
+    return false;
+  }
+  AddAndShow(std::make_unique<TScenarioDocument>(std::move(s)));
+  return true;
+}
+
+bool TEditForm::OpenFile(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) {
+    ShowMessage("File '" + path.toStdString() + "' not found.");
+    return false;
+  }
+  std::string dir = info.path().toStdString();
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  std::unique_ptr<TScenario> s = OpenScenarioFromFile(dir, info.fileName().toStdString(), view_.VisibleMask);
+  if (s->Status != 0) {
+    ShowMessage("Error " + std::to_string(s->Status) + ".");
+    return false;
+  }
+  AddAndShow(std::make_unique<TScenarioDocument>(std::move(s)));
+  return true;
+}
+
+void TEditForm::CheckMapSize() {
+  if (!current_) return;
+  const TScenario& s = current_->Scenario();
+  if (s.MapWidth * s.MapHeight > MapSizeLimit) ShowMessage("Width * Height > 9216 - need V 2.0.");
+}
+
+bool TEditForm::SaveCurrent() {
+  if (!current_) return false;
+  EndGestures();
+  TScenario& s = current_->Scenario();
+  const std::string path = saveDirectory_ + s.FileName;
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) {
+    if (AskMessage("The scenario '" + saveDirectory_ + s.FileName + "' already exists. Overwrite ?", "Warning",
+                   TMsgButtons::OkCancel) != TModalResult::Ok)
+      return false;
+  }
+  CheckMapSize();
+  if (current_->Save(saveDirectory_)) {
+    ShowMessage("Saved.");
+    return true;
+  }
+  ShowMessage("Error.");
+  return false;
+}
+
+bool TEditForm::SaveCurrentAs() {
+  if (!current_) return false;
+  EndGestures();
+  TScenario& s = current_->Scenario();
+  const QString chosen = askSaveFileName ? askSaveFileName(Q(s.FileName)) : QString();
+  if (chosen.isEmpty()) return false;
+  const QFileInfo info(chosen);
+  s.Rename(info.fileName().toStdString());
+  setWindowTitle(Q(s.Title));
+  std::string dir = info.absolutePath().toStdString();
+  if (dir.empty() || dir.back() != '/') dir += '/';
+  saveDirectory_ = dir;
+  const bool saved = SaveCurrent();
+  saveDirectory_.clear();
+  UpdateFileMenu();
+  return saved;
+}
+
+bool TEditForm::ConfirmClose(TScenarioDocument* document) {
+  if (!document || !document->Modified()) return true;
+  if (document != current_) SetCurrentScenario(document);
+  FlushRedraws();
+  switch (AskMessage("Save changes to " + document->Scenario().FileName + "?", ApplicationTitle,
+                     TMsgButtons::SaveDiscardCancel)) {
+    case TModalResult::Yes: return SaveCurrent();
+    case TModalResult::No: return true;
+    default: return false;
+  }
+}
+
+void TEditForm::RemoveDocument(TScenarioDocument* document) {
+  auto it = std::find_if(openScenarios_.begin(), openScenarios_.end(),
+                         [document](const auto& d) { return d.get() == document; });
+  if (it == openScenarios_.end()) return;
+  std::unique_ptr<TScenarioDocument> gone = std::move(*it);
+  openScenarios_.erase(it);
+  if (current_ == document) current_ = nullptr;
+}
+
+bool TEditForm::CloseCurrent() {
+  if (!current_) return false;
+  EndGestures();
+  if (!ConfirmClose(current_)) return false;
+  TScenarioDocument* closing = current_;
+  // The closing scenario keeps no view position; the next one brings its own.
+  current_ = nullptr;
+  RemoveDocument(closing);
+  UpdateFileMenu();
+  if (openScenarios_.empty()) {
+    screenTimer_->stop();
+    radarTimer_->stop();
+    SetCurrentScenario(nullptr);
+  } else {
+    SetCurrentScenario(openScenarios_.front().get());
+  }
+  UpdateFileMenu();
+  return true;
+}
+
+void TEditForm::AskQuit() {
+  if (AskMessage("Do you want to quit the editor ?", "Esc", TMsgButtons::YesNo) == TModalResult::Yes) close();
+}
+
+void TEditForm::Openscenario1Click() {
+  if (OpenCount() < MaxOpenScenarios) OpenFromDialog();
+}
+void TEditForm::Savescenario1Click() { SaveCurrent(); }
+void TEditForm::Saveas1Click() { SaveCurrentAs(); }
+void TEditForm::Closescenario1Click() { CloseCurrent(); }
+void TEditForm::Exit1Click() { close(); }
+
+void TEditForm::N11Click(int tag) {
+  if (OpenCount() >= tag) SetCurrentScenario(openScenarios_[static_cast<size_t>(tag - 1)].get());
+}
+
+void TEditForm::Undo1Click() {
+  if (!current_) return;
+  EndGestures();
+  current_->Undo();
+}
+
+void TEditForm::Redo1Click() {
+  if (!current_) return;
+  EndGestures();
+  current_->Redo();
+}

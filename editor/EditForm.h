@@ -1,0 +1,241 @@
+#pragma once
+// The editor window: the map of the current scenario with its scroll bars, the side panel (radar,
+// buttons, object lists, preview), the menus, and the open scenarios.
+//
+// The window holds no scenario state of its own beyond the view: every open scenario is a
+// TScenarioDocument, and every change to one goes through the edit layer, which announces it; the
+// window answers by requesting redraws and refilling lists. Redraws are debounced by two one-shot
+// timers (screen and radar) with the refresh delay.
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "graphics/RawImage.h"
+#include "scenario/MapView.h"
+
+class QAction;
+class QListWidget;
+class QMenu;
+class QScrollBar;
+class QStackedWidget;
+class QTimer;
+class QToolButton;
+class TGrData;
+class TImageControl;
+class TScenario;
+class TScenarioDocument;
+class TSetVisibleForm;
+
+// What the program hands the editor window when it shows it.
+struct TEditFormOptions {
+  // A scenario file to open at start (instead of the picker), or empty.
+  QString scenarioArg;
+  // When not empty: after start-up, write a picture of the whole window here as PNG and close.
+  QString screenshotFile;
+  // The window size for the screenshot (empty: maximized on the screen).
+  QSize screenshotSize;
+  // Interval of the redraw timers in milliseconds.
+  int refreshDelay = 25;
+};
+
+class TEditForm : public QMainWindow {
+  Q_OBJECT
+public:
+  static constexpr int MaxOpenScenarios = 9;
+  static constexpr int MapPixels = 3072;
+  static constexpr int SidePanelWidth = 150;
+
+  TEditForm(TGrData& cache, TEditFormOptions options, QWidget* parent = nullptr);
+  ~TEditForm() override;
+
+  // --- state, for the program and for tests
+  TScenarioDocument* CurrentDocument() const { return current_; }
+  TScenario* Scenario() const;
+  int OpenCount() const { return static_cast<int>(openScenarios_.size()); }
+  TScenarioDocument* OpenDocument(int i) const;
+  TMapView& View() { return view_; }
+  int Mode() const { return mode_; }
+  int32_t SelectedType() const { return selectedType_; }
+  bool FixedMode() const { return fixedMode_; }
+  bool ScrollEventsEnabled() const { return scrollEventsEnabled_; }
+  bool DragScrolling() const { return dragScrolling_; }
+  // The process exit code after a screenshot run (0 written, 1 failed).
+  int ExitCode() const { return exitCode_; }
+  // Draws now whatever redraw is pending.
+  void FlushRedraws();
+  // The client area's height (0 while only the menu bar shows).
+  int ClientHeight() const;
+
+  // Shows the scenario picker and returns the chosen line (empty: cancelled); replaceable by tests.
+  std::function<bool(QString& line)> pickScenario;
+  // Asks for the file name of "Save as" (empty: cancelled); replaceable by tests.
+  std::function<QString(const QString& proposed)> askSaveFileName;
+
+  // --- view (map, radar, scrolling, zoom, layers)
+  void MoveView(int x, int y);
+  void RequestScreenRedraw();
+  void RequestRadarRedraw();
+  void DrawScreen();
+  void DrawRadar();
+  void UpdateViewSize();
+  void CenterViewOn(int column, int row);
+  void SetVisible(int32_t bits, bool on);
+
+  // --- modes, lists, preview
+  void SetMode(int m);
+  void UpdatePreview();
+  void RefillLists();
+
+  // --- open scenarios and file commands
+  void SetCurrentScenario(TScenarioDocument* document);
+  void UpdateFileMenu();
+  bool OpenFromDialog();
+  bool OpenFile(const QString& path);
+  void AddAndShow(std::unique_ptr<TScenarioDocument> document);
+  bool SaveCurrent();
+  bool SaveCurrentAs();
+  bool CloseCurrent();
+  void AskQuit();
+  void CheckMapSize();
+  // Undo and redo on the current scenario.
+  void Undo1Click();
+  void Redo1Click();
+
+  // --- menu handlers (each also reachable as a QAction named after its item)
+  void Openscenario1Click();
+  void Savescenario1Click();
+  void Saveas1Click();
+  void Closescenario1Click();
+  void Exit1Click();
+  void N11Click(int tag);
+  void Zoom1Click();
+  void Grid1Click();
+  void Set1Click();
+  void Fixed1Click();
+  void ChangeVisibility(QAction* item);
+  void ModeFromMenu(QAction* item);
+  void ListBox8DblClick();
+
+signals:
+  // The window has closed (the program ends).
+  void Closed();
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+private:
+  // construction
+  void BuildMenus();
+  void BuildMapArea();
+  void BuildSidePanel();
+  QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
+                   std::function<void()> handler);
+  void LayoutMapArea();
+  void LayoutSidePanel();
+  void UpdateSidePanelVisibility();
+  void SetClientHeightZero();
+  void ShowWorkingWindow();
+
+  // start-up and screenshot
+  void FormActivate();
+  void TakeScreenshot();
+
+  // view
+  void HScrollBarChange();
+  void VScrollBarChange();
+  void SetScrollPositions(int x, int y);
+  void RadarMouse(QMouseEvent* e, bool press);
+  void ScreenMouseDown(QMouseEvent* e);
+  void ScreenMouseMove(QMouseEvent* e);
+  void ScreenMouseUp(QMouseEvent* e);
+  QPoint MapPixelAt(const QPoint& controlPos) const;
+  void DragScroll(const QPoint& mapPixel, bool shift);
+  bool ScrollKey(int key, Qt::KeyboardModifiers modifiers);
+  void UpdateVisibleMenu();
+
+  // modes
+  QListWidget* ModeListBox(int mode) const;
+  void FillList(int list);
+  void UpdateModeChecks();
+
+  // files
+  bool ConfirmClose(TScenarioDocument* document);
+  void RemoveDocument(TScenarioDocument* document);
+  void DocumentChanged(TScenarioDocument* document, int32_t changes);
+  void UpdateEditMenu();
+  // Ends what a gesture holds on the map before a command switches, closes or changes the scenario.
+  void EndGestures();
+
+  TGrData& cache_;
+  TEditFormOptions options_;
+
+  // view state
+  TMapView view_;
+  QPoint drawnOrigin_{-1, -1};
+  QSize drawnSize_{-1, -1};
+  bool scrollEventsEnabled_ = true;
+  bool dragScrolling_ = false;
+  QPoint dragAnchor_{0, 0};
+
+  // modes
+  int mode_ = 12;
+  int32_t selectedType_ = -1;
+  int previewMode_ = -1;
+  int32_t listsTheater_ = -1;
+  bool fixedMode_ = false;
+  TRawImagePtr previewPicture_;
+
+  // files
+  bool firstActivation_ = true;
+  std::string saveDirectory_;
+  std::vector<std::unique_ptr<TScenarioDocument>> openScenarios_;
+  TScenarioDocument* current_ = nullptr;
+  std::vector<int> listenerIds_;
+  int exitCode_ = 0;
+  bool closing_ = false;
+
+  // widgets
+  QWidget* mapArea_ = nullptr;
+  QWidget* sidePanel_ = nullptr;
+  TImageControl* screen_ = nullptr;
+  TImageControl* radar_ = nullptr;
+  TImageControl* preview_ = nullptr;
+  QScrollBar* hScrollBar_ = nullptr;
+  QScrollBar* vScrollBar_ = nullptr;
+  QStackedWidget* notebook_ = nullptr;
+  std::array<QListWidget*, 10> lists_{};
+  std::array<QToolButton*, 6> buttons_{};
+  QTimer* screenTimer_ = nullptr;
+  QTimer* radarTimer_ = nullptr;
+  TSetVisibleForm* visibleForm_ = nullptr;
+  QWidget* picker_ = nullptr;
+
+  // menus
+  QMenu* fileMenu_ = nullptr;
+  QMenu* editMenu_ = nullptr;
+  QMenu* visibleMenu_ = nullptr;
+  QMenu* modeMenu_ = nullptr;
+  QMenu* popupMenu1_ = nullptr;
+  QAction* openItem_ = nullptr;
+  QAction* saveItem_ = nullptr;
+  QAction* saveAsItem_ = nullptr;
+  QAction* closeItem_ = nullptr;
+  QAction* fileSeparator_ = nullptr;
+  std::array<QAction*, MaxOpenScenarios> numberedItems_{};
+  QAction* undoItem_ = nullptr;
+  QAction* redoItem_ = nullptr;
+  QAction* zoomItem_ = nullptr;
+  QAction* gridItem_ = nullptr;
+  QAction* fixedItem_ = nullptr;
+  std::vector<QAction*> visibleItems_;
+  std::vector<QAction*> modeItems_;   // tags 1..11, Mode menu
+  std::vector<QAction*> popupItems_;  // tags 1..11, PopupMenu1
+};
