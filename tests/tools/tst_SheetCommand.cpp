@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QImageReader>
 #include <QString>
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +14,7 @@
 
 #include "archive/MixWriter.h"
 #include "graphics/Palette.h"
+#include "graphics/SpriteFile.h"
 #include "graphics/SpriteWriter.h"
 #include "graphics/TemplateFile.h"
 #include "testutil/TestUtil.h"
@@ -164,6 +166,38 @@ TEST_F(SheetCommand, ExitCodesAndNoFileOnFailure) {
     EXPECT_FALSE(r.Err.empty());
     EXPECT_FALSE(std::filesystem::exists(png));
   }
+}
+
+// A 525 KB archive: one sprite of 65535 frames of 4096 x 4096 pixels whose entries all point at one
+// tiny key frame. Kept whole, the frames ask for about 1 TB: the command aborted with bad_alloc.
+TEST_F(SheetCommand, FramesOfAHugeSpriteAreBoundedWithAMessage) {
+  constexpr int Frames = 65535, Side = 4096;
+  std::vector<uint8_t> sprite(SpriteLayout::HeaderSize + SpriteLayout::EntrySize * Frames, 0);
+  auto put = [&sprite](size_t at, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) sprite[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
+  };
+  put(SpriteLayout::FrameCountOffset, Frames, 2);
+  put(SpriteLayout::WidthOffset, Side, 2);
+  put(SpriteLayout::HeightOffset, Side, 2);
+  const uint32_t stream = static_cast<uint32_t>(sprite.size());
+  for (size_t k = 0; k < Frames; ++k) {
+    const size_t at = SpriteLayout::HeaderSize + SpriteLayout::EntrySize * k;
+    put(at + SpriteLayout::EntryDataOffset, stream, 3);
+    sprite[at + SpriteLayout::EntryFormat] = SpriteKeyFrame;
+  }
+  // LCW: fill 300 bytes with colour 5, then the end mark.
+  for (const uint8_t b : {0xFE, 0x2C, 0x01, 0x05, 0x80}) sprite.push_back(b);
+  testutil::WriteBytes(archive, Archive({{"E1.SHP", sprite}}));
+  ASSERT_LT(std::filesystem::file_size(archive), 530000u);
+
+  const TRun r = RunCommand({"mix", "sheet", archive, "--frames", "-o", png});
+  EXPECT_EQ(r.Status, 0) << r.Err;
+  EXPECT_NE(r.Err.find("hold more than 67108864 pixels, the most one sheet shows; the sheet has the first 4 of them"),
+            std::string::npos)
+      << r.Err;
+  const QSize size = QImageReader(QString::fromStdString(png)).size();
+  EXPECT_GT(size.width(), Side);
+  EXPECT_LE(static_cast<int64_t>(size.width()) * size.height(), SheetMaxPixels);
 }
 
 TEST(ContactSheet, CandidateNamesAreUniqueAndCoverEveryKindOfPicture) {
