@@ -1,10 +1,14 @@
 #include "graphics/GameData.h"
 
 #include <filesystem>
+#include <functional>
+#include <cstdio>
 #include <iterator>
+#include <vector>
 #include <system_error>
 
 #include "core/Messages.h"
+#include "core/ReadWholeFile.h"
 
 namespace {
 
@@ -36,6 +40,33 @@ bool IsRegularFile(const fs::path& path) {
 }
 
 bool Opened(const std::unique_ptr<TMixFile>& mix) { return mix && mix->Status == TMixFile::StatusOk; }
+
+std::string Sentence(std::string text) {
+  if (!text.empty() && text.back() != '.') text += '.';
+  return text;
+}
+
+// Why a required archive did not open, from what the archive reader said while opening it.
+std::string FailureReason(const TMixFile& mix, const std::vector<std::string>& said) {
+  if (mix.Status == TMixFile::StatusCantOpen && !mix.Parent) {
+    // The reader only says that it could not; the file system says why.
+    std::string error;
+    if (std::FILE* f = OpenRegularFile(mix.Name(), &error)) {
+      std::fclose(f);
+      error.clear();
+    }
+    if (!error.empty()) return Sentence(error);
+  }
+  if (mix.Status == TMixFile::StatusNotFound && mix.Parent) {
+    return "No such entry.";
+  }
+  return said.empty() ? std::string("it could not be read.") : Sentence(said.front());
+}
+
+// Where an archive is: its file, or its entry name and the file (or entry) that holds it.
+std::string ArchivePlace(const TMixFile& mix) {
+  return mix.Parent ? mix.Name() + " in " + ArchivePlace(*mix.Parent) : mix.Name();
+}
 
 // Opens `name` found in `directory` as a file. A name that is not there is still opened (under its
 // own name) so that the archive reports "Can't open file" and Status 1 as any unopenable file does.
@@ -98,17 +129,35 @@ bool TGameData::OpenDataSet(const std::string& mixPath1, const std::string& mixP
   CloseDataSet();
   if (GameDataLayout == LayoutNotFound) return false;
 
+  // The archive reader's messages about a required archive are held back: the first archive that
+  // fails is reported in one message saying which it is and why, and the others say nothing more.
+  FailureMessage.clear();
+  auto required = [this](std::unique_ptr<TMixFile>& role, const std::function<std::unique_ptr<TMixFile>()>& open) {
+    TRecordingSink held;
+    {
+      TScopedMessageSink scope(&held);
+      role = open();
+    }
+    if (Opened(role)) {
+      for (const TRecordingSink::Entry& e : held.entries) Messages().Show(e.text, e.caption);
+    } else if (FailureMessage.empty()) {
+      FailureMessage = "The game archive " + ArchivePlace(*role) + " cannot be opened: " +
+                       FailureReason(*role, held.Texts()) + " The editor cannot run without it.";
+    }
+  };
+
   const char* const main[] = {DesertName, SnowName, WinterName, ConquerName, GeneralName};
   std::unique_ptr<TMixFile>* const roles[] = {&DesertMix, &SnowMix, &WinterMix, &ConquerMix, &GeneralMix};
   if (GameDataLayout == LayoutCombined) {
-    CombinedMix = OpenFile(mixPath2, CombinedName);
-    for (size_t i = 0; i < std::size(main); ++i) *roles[i] = std::make_unique<TMixFile>(*CombinedMix, main[i]);
+    required(CombinedMix, [&] { return OpenFile(mixPath2, CombinedName); });
+    for (size_t i = 0; i < std::size(main); ++i)
+      required(*roles[i], [&] { return std::make_unique<TMixFile>(*CombinedMix, main[i]); });
   } else {
-    for (size_t i = 0; i < std::size(main); ++i) *roles[i] = OpenFile(mixPath2, main[i]);
+    for (size_t i = 0; i < std::size(main); ++i) required(*roles[i], [&] { return OpenFile(mixPath2, main[i]); });
   }
 
-  Vorn1Mix = OpenFile(mixPath1, Vorn1Name);
-  HiresMix = std::make_unique<TMixFile>(*Vorn1Mix, HiresName);
+  required(Vorn1Mix, [&] { return OpenFile(mixPath1, Vorn1Name); });
+  required(HiresMix, [&] { return std::make_unique<TMixFile>(*Vorn1Mix, HiresName); });
 
   // vorn2.mix is the expansion archive when it is there, damaged or not: only its absence lets
   // expand.mix stand in.
@@ -133,11 +182,9 @@ bool TGameData::OpenDataSet(const std::string& mixPath1, const std::string& mixP
 
   ScenarioMix = GeneralMix.get();
 
-  if (GameDataLayout == LayoutCombined && !Opened(CombinedMix)) return false;
-  for (auto* role : roles) {
-    if (!Opened(*role)) return false;
-  }
-  return Opened(Vorn1Mix) && Opened(HiresMix);
+  if (FailureMessage.empty()) return true;
+  ShowMessage(FailureMessage);
+  return false;
 }
 
 void TGameData::CloseDataSet() {

@@ -64,10 +64,15 @@ public:
   // Opens the data set from the two directories in the layout found by the last HasGameData (an open
   // set is closed first). False at once when the layout is -1; otherwise false when any required
   // archive (vorn.mix in layout 1, the five main archives, vorn1.mix, hires.mix) did not open without
-  // error. The archives stay open either way until CloseDataSet. A damaged vorn2.mix or expand.mix
+  // error: then the first of them that failed is named, with the reason, in one message
+  // (FailureMessage), instead of the archive reader's own messages about the required archives.
+  // The archives stay open either way until CloseDataSet. A damaged vorn2.mix or expand.mix
   // shows "Wrong 'expand.mix' or 'vorn2.mix" and is left out (a damaged vorn2.mix does not fall back
   // to expand.mix); a damaged hires1.mix shows "Wrong 'hires1.mix'." and is left out.
   bool OpenDataSet(const std::string& mixPath1, const std::string& mixPath2);
+
+  // The message of the last OpenDataSet that failed on a required archive; empty otherwise.
+  std::string FailureMessage;
 
   // Releases every archive, entries before the archives that hold them.
   void CloseDataSet();

@@ -235,19 +235,29 @@ TEST(GameData, ExpansionArchivesAreOptionalAndVorn2ComesFirst) {
   }
 }
 
-TEST(GameData, RequiredArchiveFailuresGiveFalseAndKeepTheRestOpen) {
+TEST(GameData, RequiredArchiveFailuresGiveFalseOneMessageAndKeepTheRestOpen) {
   struct Row {
     const char* name;
+    bool combined;          // layout 1: vorn.mix instead of the five separate archives
     bool vorn1;             // write vorn1.mix at all
     bool hiresInside;       // vorn1.mix holds hires.mix
-    std::string damaged;    // a main archive written damaged ("" for none)
+    std::string damaged;    // a main archive (or vorn.mix) written damaged ("" for none)
+    std::string missingEntry;  // a main archive left out of vorn.mix ("" for none)
     bool conquerOpen;       // ConquerMix opened without error
+    std::string place;      // the archive the message names: P1/ and P2/ stand for the two directories
+    std::string reason;
   };
   const std::vector<Row> rows = {
-      {"no vorn1.mix", false, false, "", true},
-      {"vorn1.mix without hires.mix", true, false, "", true},
-      {"damaged conquer.mix", true, true, "conquer.mix", false},
-      {"damaged general.mix", true, true, "general.mix", true},
+      {"no vorn1.mix", false, false, false, "", "", true, "P1/vorn1.mix", "No such file or directory."},
+      {"vorn1.mix without hires.mix", false, true, false, "", "", true, "hires.mix in P1/vorn1.mix",
+       "No such entry."},
+      {"damaged conquer.mix", false, true, true, "conquer.mix", "", false, "P2/conquer.mix", "Invalid mix format."},
+      {"damaged general.mix and no vorn1.mix: the first one is named", false, false, false, "general.mix", "", true,
+       "P2/general.mix", "Invalid mix format."},
+      {"damaged vorn.mix: its entries say nothing more", true, true, true, "vorn.mix", "", false, "P2/vorn.mix",
+       "Invalid mix format."},
+      {"vorn.mix without snow.mix", true, true, true, "", "snow.mix", true, "snow.mix in P2/vorn.mix",
+       "No such entry."},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -257,7 +267,14 @@ TEST(GameData, RequiredArchiveFailuresGiveFalseAndKeepTheRestOpen) {
       if (row.hiresInside) files["hires.mix"] = ArchiveBytes(Marked("hires"));
       WriteArchive(path1, "vorn1.mix", files);
     }
-    WriteSeparate(path2);
+    if (row.combined) {
+      TFiles entries;
+      for (const std::string& name : MainArchives)
+        if (name != row.missingEntry) entries[name] = ArchiveBytes(Marked("vorn.mix/" + name));
+      WriteArchive(path2, "vorn.mix", Marked("vorn.mix", entries));
+    } else {
+      WriteSeparate(path2);
+    }
     if (!row.damaged.empty()) testutil::WriteBytes(path2.file(row.damaged), Damaged());
 
     TRecordingSink sink;
@@ -265,12 +282,38 @@ TEST(GameData, RequiredArchiveFailuresGiveFalseAndKeepTheRestOpen) {
     TGameData data;
     ASSERT_TRUE(data.HasGameData(path2.str()));
     EXPECT_FALSE(data.OpenDataSet(path1.str(), path2.str()));
-    EXPECT_FALSE(sink.Texts().empty());  // the archive reader said what went wrong
+    std::string place = row.place;
+    if (place.find("P1/") != std::string::npos) place.replace(place.find("P1/"), 2, path1.str());
+    if (place.find("P2/") != std::string::npos) place.replace(place.find("P2/"), 2, path2.str());
+    const std::string message =
+        "The game archive " + place + " cannot be opened: " + row.reason + " The editor cannot run without it.";
+    EXPECT_EQ(sink.Texts(), std::vector<std::string>{message});
+    EXPECT_EQ(data.FailureMessage, message);
     ASSERT_NE(data.ConquerMix, nullptr);
     EXPECT_EQ(data.ConquerMix->Status == TMixFile::StatusOk, row.conquerOpen);
-    EXPECT_EQ(RoleOf(data.DesertMix.get()), "desert.mix");
     EXPECT_EQ(data.ScenarioMix, data.GeneralMix.get());
   }
+}
+
+TEST(GameData, OptionalArchiveMessagesStayWhenARequiredOneFails) {
+  testutil::TempDir path1, path2;
+  WriteArchive(path1, "vorn1.mix", Marked("vorn1"));  // without hires.mix
+  testutil::WriteBytes(path1.file("hires1.mix"), Damaged());
+  WriteSeparate(path2);
+  TRecordingSink sink;
+  TScopedMessageSink scope(&sink);
+  TGameData data;
+  ASSERT_TRUE(data.HasGameData(path2.str()));
+  EXPECT_FALSE(data.OpenDataSet(path1.str(), path2.str()));
+  const std::vector<std::string> expected = {
+      "Invalid mix format.", "Wrong 'hires1.mix'.",
+      "The game archive hires.mix in " + path1.str() + "/vorn1.mix cannot be opened: No such entry. The editor "
+      "cannot run without it."};
+  EXPECT_EQ(sink.Texts(), expected);
+  // A later successful opening forgets the failure.
+  WriteVorn1(path1);
+  EXPECT_TRUE(data.OpenDataSet(path1.str(), path2.str()));
+  EXPECT_EQ(data.FailureMessage, "");
 }
 
 TEST(GameData, OpenDataSetWithoutALayoutOpensNothing) {
