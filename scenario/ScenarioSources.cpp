@@ -196,6 +196,12 @@ std::vector<std::string> ScenarioPickerLines(const std::string& directory) {
 
 std::vector<std::string> ScenarioPickerLines(const std::string& directory, TMixFile* scenarioMix) {
   std::vector<std::string> lines;
+  for (TScenarioPickerEntry& entry : ScenarioPickerEntries(directory, scenarioMix)) lines.push_back(std::move(entry.Line));
+  return lines;
+}
+
+std::vector<TScenarioPickerEntry> ScenarioPickerEntries(const std::string& directory, TMixFile* scenarioMix) {
+  std::vector<TScenarioPickerEntry> entries;
   const std::string dir = directory.empty() ? directory : AddBackslash(directory);
   for (const std::string& name : ScenarioFileNames(directory)) {
     std::string text, error;
@@ -203,7 +209,7 @@ std::vector<std::string> ScenarioPickerLines(const std::string& directory, TMixF
       ShowMessage("Can't read the scenario file " + name + ": " + error);
       continue;
     }
-    lines.push_back(ScenarioPickerLine(PickerFileSource, name, std::move(text)));
+    entries.push_back({ScenarioPickerLine(PickerFileSource, name, std::move(text)), name, false});
   }
   if (scenarioMix && scenarioMix->Status == TMixFile::StatusOk) {
     for (const std::string& name : ScenarioArchiveCandidates()) {
@@ -212,10 +218,11 @@ std::vector<std::string> ScenarioPickerLines(const std::string& directory, TMixF
       std::vector<uint8_t> bytes;
       // An entry that cannot be read (the reader says why) or is too large is shown with the defaults.
       if (scenarioMix->Entries[static_cast<size_t>(index)].Size <= MaxDocumentFileSize) scenarioMix->Get(name, bytes);
-      lines.push_back(
-          ScenarioPickerLine(PickerMixSource, name, std::string(bytes.begin(), bytes.end())));
+      entries.push_back({ScenarioPickerLine(PickerMixSource, name, std::string(bytes.begin(), bytes.end())), name, true});
     }
   }
-  std::stable_sort(lines.begin(), lines.end(), ListTextLess);
-  return lines;
+  std::stable_sort(entries.begin(), entries.end(), [](const TScenarioPickerEntry& a, const TScenarioPickerEntry& b) {
+    return ListTextLess(a.Line, b.Line);
+  });
+  return entries;
 }

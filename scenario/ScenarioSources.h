@@ -73,6 +73,15 @@ bool ListTextLess(const std::string& a, const std::string& b);
 std::vector<std::string> ScenarioPickerLines(const std::string& directory);
 std::vector<std::string> ScenarioPickerLines(const std::string& directory, TMixFile* scenarioMix);
 
+// The same list with what each line stands for: the whole file or entry name (the line shows 12
+// characters of it) and whether it is an entry of the scenario archive.
+struct TScenarioPickerEntry {
+  std::string Line;
+  std::string FileName;
+  bool FromArchive = false;
+};
+std::vector<TScenarioPickerEntry> ScenarioPickerEntries(const std::string& directory, TMixFile* scenarioMix);
+
 // The directory's file names the picker lists, in the order it reads them ("sc*.ini" matches first,
 // then "*.mpr"; within each, by ListTextLess).
 std::vector<std::string> ScenarioFileNames(const std::string& directory);

@@ -237,6 +237,27 @@ TEST(ScenarioSources, PickerListsMatchingFilesThenArchiveEntriesSorted) {
   EXPECT_TRUE(s.sink.entries.empty());
 }
 
+TEST(ScenarioSources, PickerEntriesKeepTheWholeNameAndTheSource) {
+  Sources s;
+  s.Write("sc long name with blanks.ini", SmallScenario("Long"));
+  s.Write("scb.ini", SmallScenario("B"));
+  using namespace gamedatatest;
+  auto mix = MemoryArchive({{"sca00ea.ini", Bytes{}}});
+  const std::vector<TScenarioPickerEntry> entries = ScenarioPickerEntries(s.dir.str(), mix.get());
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].FileName, "sc long name with blanks.ini");
+  EXPECT_EQ(FileColumn(entries[0].Line), "file  sc long name");
+  EXPECT_FALSE(entries[0].FromArchive);
+  EXPECT_EQ(entries[1].FileName, "scb.ini");
+  EXPECT_FALSE(entries[1].FromArchive);
+  EXPECT_EQ(entries[2].FileName, "sca00ea.ini");
+  EXPECT_TRUE(entries[2].FromArchive);
+  // The lines alone are the same list.
+  std::vector<std::string> lines;
+  for (const TScenarioPickerEntry& e : entries) lines.push_back(e.Line);
+  EXPECT_EQ(ScenarioPickerLines(s.dir.str(), mix.get()), lines);
+}
+
 TEST(ScenarioSources, PickerWithoutFilesOrArchiveIsEmpty) {
   Sources s;
   EXPECT_TRUE(ScenarioPickerLines(s.dir.str(), nullptr).empty());
