@@ -100,6 +100,7 @@ TEditForm::TEditForm(TGrData& cache, TEditFormOptions options, QWidget* parent)
   for (int list = 6; list <= 8; ++list) FillList(list);
   SetMode(TEditMode::None);
   UpdateFileMenu();
+  view_.SetVisible(0, true);  // trigger names follow the mask from the start
   UpdateVisibleMenu();
   UpdateViewSize();
   QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect();

@@ -63,12 +63,17 @@ public:
   int Mode() const { return mode_; }
   int32_t SelectedType() const { return selectedType_; }
   bool FixedMode() const { return fixedMode_; }
+  bool FirstActivation() const { return firstActivation_; }
+  // The widgets of the object list area, by list number 1..10.
+  QListWidget* ListBox(int list) const { return list >= 1 && list <= 10 ? lists_[static_cast<size_t>(list - 1)] : nullptr; }
   bool ScrollEventsEnabled() const { return scrollEventsEnabled_; }
   bool DragScrolling() const { return dragScrolling_; }
   // The process exit code after a screenshot run (0 written, 1 failed).
   int ExitCode() const { return exitCode_; }
   // Draws now whatever redraw is pending.
   void FlushRedraws();
+  // A screen or radar redraw is requested and not yet drawn.
+  bool RedrawPending() const;
   // The client area's height (0 while only the menu bar shows).
   int ClientHeight() const;
 

@@ -46,6 +46,8 @@ void TEditForm::FlushRedraws() {
   if (radarTimer_->isActive()) DrawRadar();
 }
 
+bool TEditForm::RedrawPending() const { return screenTimer_->isActive() || radarTimer_->isActive(); }
+
 void TEditForm::DrawScreen() {
   screenTimer_->stop();
   if (!current_ || view_.ViewSize.y < 2) return;

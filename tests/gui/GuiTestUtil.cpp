@@ -38,14 +38,11 @@ void Poll(std::shared_ptr<Waiter> w) {
     QPointer<QWidget> guard(widget);
     w->answer(widget);
     --pendingAnswers;
-    // Still open after the answer? Then the answer was wrong: do not hang, fail.
-    QTimer::singleShot(0, [guard, what = w->what] {
-      if (guard && guard->isVisible() &&
-          (guard == QApplication::activeModalWidget() || guard == QApplication::activePopupWidget())) {
-        ADD_FAILURE() << "the answer left the " << what << " open";
-        RejectEveryModal();
-      }
-    });
+    // Accepting or rejecting hides a dialog at once; still showing means the answer was wrong.
+    if (guard && guard->isVisible()) {
+      ADD_FAILURE() << "the answer left the " << w->what << " open";
+      RejectEveryModal();
+    }
     return;
   }
   if (w->clock.elapsed() > 2000) {

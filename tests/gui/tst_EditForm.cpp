@@ -1,0 +1,519 @@
+// The editor window through its real widgets: start-up, the map picture, scrolling, zoom, layers,
+// modes and lists, open scenarios, saving and the questions that keep unsaved changes.
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "EditorFixture.h"
+#include "GuiTestUtil.h"
+#include "dialogs/SetVisibleForm.h"
+#include "edit/ModeLists.h"
+#include "edit/ScenarioDocument.h"
+#include "edit/ScenarioEdits.h"
+#include "editor/ImageControl.h"
+#include "graphics/GameData.h"
+#include "graphics/GrData.h"
+#include "scenario/MapObjects.h"
+#include "scenario/MapView.h"
+#include "scenario/ObjectPictures.h"
+#include "scenario/Scenario.h"
+
+using guitest::EditorRun;
+
+namespace {
+
+QScrollBar* Bar(TEditForm& f, const char* name) { return f.findChild<QScrollBar*>(name); }
+
+// A press with an explicit position (QTest takes (0, 0) for "the middle of the widget").
+void Press(QWidget* w, QPoint p, Qt::MouseButton button = Qt::LeftButton) {
+  QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), button, button, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), button, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &release);
+}
+
+bool MenuVisible(TEditForm& f, const char* objectName) {
+  auto* m = f.findChild<QMenu*>(objectName);
+  return m && m->menuAction()->isVisible();
+}
+
+// Changes the current scenario through the edit layer, as any edit does.
+void Touch(TEditForm& f) {
+  edits::SetGround(*f.CurrentDocument(), "Paint", {{130, 7, static_cast<uint8_t>(f.Scenario()->Icons[130] + 1)}});
+}
+
+}  // namespace
+
+TEST(EditForm, WithoutAScenarioOnlyTheMenuBarShows) {
+  EditorRun run;  // the picker is cancelled at start
+  TEditForm& f = run.form();
+  EXPECT_EQ(run.pickerCalls, 1);
+  EXPECT_EQ(f.OpenCount(), 0);
+  EXPECT_EQ(f.windowTitle(), "Stormline:Ironfall Scenario Editor");
+  EXPECT_EQ(f.ClientHeight(), 0);
+  f.resize(f.width(), 600);
+  EXPECT_EQ(f.ClientHeight(), 0);
+  EXPECT_TRUE(f.findChild<QMenu*>("File1")->menuAction()->isVisible());
+  for (const char* hidden : {"EditMenu1", "Visible1", "Mode1"}) EXPECT_FALSE(MenuVisible(f, hidden)) << hidden;
+  EXPECT_FALSE(f.findChild<QAction*>("Zoom1")->isVisible());
+  EXPECT_FALSE(f.findChild<QAction*>("Savescenario1")->isVisible());
+  EXPECT_TRUE(f.findChild<QAction*>("Openscenario1")->isVisible());
+  EXPECT_EQ(f.Mode(), TEditMode::None);
+}
+
+TEST(EditForm, CommandLineScenarioOpensWithoutThePicker) {
+  struct Row {
+    bool exists;
+  };
+  for (bool exists : {true, false}) {
+    SCOPED_TRACE(exists);
+    TEditFormOptions options;
+    testutil::TempDir elsewhere;
+    const std::string path = elsewhere.file(exists ? "mission.ini" : "missing.ini");
+    if (exists) testutil::WriteFile(path, "[Basic]\r\nName=Far away\r\n[Map]\r\nTheater=SNOW\r\n");
+    options.scenarioArg = QString::fromStdString(path);
+    EditorRun run(options);
+    if (exists) {
+      EXPECT_EQ(run.pickerCalls, 0);
+      ASSERT_EQ(run.form().OpenCount(), 1);
+      EXPECT_EQ(run.form().windowTitle(), "mission.ini \"Far away\"");
+      EXPECT_GT(run.form().ClientHeight(), 0);
+      EXPECT_EQ(run.form().Mode(), TEditMode::Templates);
+    } else {
+      // The message first, then the picker.
+      EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{"File '" + path + "' not found."});
+      EXPECT_EQ(run.pickerCalls, 1);
+    }
+  }
+}
+
+TEST(EditForm, MapPictureEqualsTheMapViewForTheSameState) {
+  EditorRun run;
+  ASSERT_TRUE(run.Open("scg01ea.ini"));
+  TEditForm& f = run.form();
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+  };
+  const Step steps[] = {
+      {"opened", [] {}},
+      {"scrolled", [&] { f.CenterViewOn(64, 70); }},
+      {"grid", [&] { run.Trigger("Grid1"); }},
+      {"zoom", [&] { run.Trigger("Zoom1"); }},
+      {"layers", [&] { f.SetVisible(TObjectKind::Building | TObjectKind::TriggerNames, false); }},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.act();
+    f.FlushRedraws();
+    TMapView expected;
+    expected.ViewOrigin = f.View().ViewOrigin;
+    expected.ViewSize = f.View().ViewSize;
+    expected.Zoom = f.View().Zoom;
+    expected.Grid = f.View().Grid;
+    expected.VisibleMask = f.View().VisibleMask;
+    ASSERT_TRUE(expected.DrawScreen(*f.Scenario(), run.cache()));
+    const TRawImage& want = *expected.ScreenBuffer();
+    const QImage& got = run.screen().Picture();
+    ASSERT_EQ(got.width(), want.Width());
+    ASSERT_EQ(got.height(), want.Height());
+    EXPECT_EQ(got.width(), f.View().Zoom ? 2 * f.View().ViewSize.x : f.View().ViewSize.x);
+    for (int y = 0; y < want.Height(); ++y)
+      ASSERT_EQ(std::memcmp(got.constScanLine(y), want.Pixels() + static_cast<size_t>(y) * want.Width(),
+                            static_cast<size_t>(want.Width())), 0)
+          << "row " << y;
+    EXPECT_EQ(got.colorTable(), ScreenColourTable());
+  }
+}
+
+TEST(EditForm, ScrollBarsFollowTheViewSizeAndZoom) {
+  EditorRun run;
+  ASSERT_TRUE(run.Open("scg01ea.ini"));
+  TEditForm& f = run.form();
+  struct Row {
+    bool zoom;
+    int view, maximum, large, small;
+  };
+  const Row rows[] = {{false, 377, 2695, 125, 41}, {true, 189, 2883, 63, 21}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.zoom);
+    run.screen().resize(377, 377);  // the control, as the window's layout would size it
+    if (f.View().Zoom != r.zoom) run.Trigger("Zoom1");
+    f.UpdateViewSize();
+    EXPECT_EQ(f.View().ViewSize.x, r.view);
+    EXPECT_EQ(f.View().ViewSize.y, r.view);
+    for (const char* name : {"HScrollBar", "VScrollBar"}) {
+      QScrollBar* b = Bar(f, name);
+      EXPECT_EQ(b->minimum(), 0);
+      EXPECT_EQ(b->maximum(), r.maximum) << name;
+      EXPECT_EQ(b->pageStep(), r.large) << name;
+      EXPECT_EQ(b->singleStep(), r.small) << name;
+    }
+  }
+}
+
+TEST(EditForm, RadarClicksKeysAndShiftDragMoveTheView) {
+  EditorRun run;
+  ASSERT_TRUE(run.Open("scg01ea.ini"));
+  TEditForm& f = run.form();
+  QScrollBar* h = Bar(f, "HScrollBar");
+  QScrollBar* v = Bar(f, "VScrollBar");
+
+  Press(&run.radar(), QPoint(0, 0));
+  EXPECT_EQ(h->value(), 0);
+  EXPECT_EQ(v->value(), 0);
+  Press(&run.radar(), QPoint(127, 127), Qt::RightButton);
+  EXPECT_EQ(h->value(), h->maximum());
+  EXPECT_EQ(v->value(), v->maximum());
+  // Moving over the radar without a button does not scroll.
+  QTest::mouseMove(&run.radar(), QPoint(60, 60));
+  EXPECT_EQ(h->value(), h->maximum());
+
+  f.CenterViewOn(64, 64);
+  const int x0 = h->value(), y0 = v->value(), step = f.View().ViewSize.x / 9;
+  QTest::keyClick(&run.screen(), Qt::Key_Right);
+  EXPECT_EQ(h->value(), x0);  // plain keys belong to the focused control
+  QTest::keyClick(&run.screen(), Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(h->value(), x0 + step);
+  QTest::keyClick(&run.screen(), Qt::Key_PageDown, Qt::AltModifier);
+  EXPECT_EQ(h->value(), x0 + 2 * step);
+  EXPECT_EQ(v->value(), y0 + f.View().ViewSize.y / 9);
+
+  // At the top-left corner Ctrl+Home changes nothing and asks for no redraw.
+  f.CenterViewOn(0, 0);
+  f.FlushRedraws();
+  QTest::keyClick(&run.screen(), Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(h->value(), 0);
+  EXPECT_FALSE(f.RedrawPending());
+
+  // A Shift drag keeps the anchored map pixel under the pointer.
+  f.CenterViewOn(64, 64);
+  const QPoint start(300, 200);
+  const QPoint anchor(h->value() + start.x(), v->value() + start.y());
+  QTest::mousePress(&run.screen(), Qt::LeftButton, Qt::ShiftModifier, start);
+  for (QPoint p : {QPoint(250, 180), QPoint(200, 100), QPoint(420, 330)}) {
+    QMouseEvent move(QEvent::MouseMove, p, run.screen().mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(&run.screen(), &move);
+    EXPECT_EQ(h->value() + p.x(), anchor.x());
+    EXPECT_EQ(v->value() + p.y(), anchor.y());
+  }
+  EXPECT_TRUE(f.DragScrolling());
+  QMouseEvent plain(QEvent::MouseMove, QPoint(10, 10), run.screen().mapToGlobal(QPoint(10, 10)), Qt::NoButton,
+                    Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&run.screen(), &plain);
+  EXPECT_FALSE(f.DragScrolling());
+}
+
+TEST(EditForm, ZoomKeepsTheTopLeftPixelAndSwitchingScenariosKeepsEachViewPosition) {
+  EditorRun run;
+  ASSERT_TRUE(run.Open("scg01ea.ini"));
+  ASSERT_TRUE(run.Open("scu01ea.ini"));
+  TEditForm& f = run.form();
+  EXPECT_EQ(f.windowTitle().toStdString(), f.Scenario()->Title);
+  f.CenterViewOn(30, 40);
+  const TPoint second = f.View().ViewOrigin;
+  const TPoint size = f.View().ViewSize;
+  run.Trigger("Zoom1");
+  EXPECT_EQ(f.View().ViewOrigin.x, second.x);
+  EXPECT_EQ(f.View().ViewOrigin.y, second.y);
+  EXPECT_EQ(f.View().ViewSize.x, (size.x + 1) / 2);
+  run.Trigger("Zoom1");
+
+  run.Trigger("N11");  // Ctrl+F1: the first one
+  EXPECT_EQ(f.CurrentDocument(), f.OpenDocument(0));
+  f.CenterViewOn(90, 100);
+  const TPoint first = f.View().ViewOrigin;
+  QTest::keyClick(&run.screen(), Qt::Key_F2, Qt::ControlModifier);
+  ASSERT_EQ(f.CurrentDocument(), f.OpenDocument(1));
+  EXPECT_EQ(f.View().ViewOrigin.x, second.x);
+  EXPECT_EQ(f.View().ViewOrigin.y, second.y);
+  EXPECT_EQ(f.windowTitle().toStdString(), f.Scenario()->Title);
+  QTest::keyClick(&run.screen(), Qt::Key_F3, Qt::ControlModifier);  // no third scenario: nothing
+  EXPECT_EQ(f.CurrentDocument(), f.OpenDocument(1));
+  run.Trigger("N11");
+  EXPECT_EQ(f.View().ViewOrigin.x, first.x);
+  EXPECT_EQ(f.View().ViewOrigin.y, first.y);
+}
+
+TEST(EditForm, VisibilityDialogAndMenuSetTheLayers) {
+  EditorRun run;
+  ASSERT_TRUE(run.Open("scg01ea.ini"));
+  TEditForm& f = run.form();
+  const int32_t before = f.View().VisibleMask;
+  guitest::AnswerModal([](QWidget* w) {
+    auto* d = qobject_cast<TSetVisibleForm*>(w);
+    ASSERT_NE(d, nullptr);
+    d->SetMask(0);
+    d->reject();
+  });
+  run.Trigger("Set1");
+  EXPECT_EQ(f.View().VisibleMask, before);
+
+  guitest::AnswerModal([](QWidget* w) {
+    auto* d = qobject_cast<TSetVisibleForm*>(w);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), "Visibility");
+    d->SetMask(0);
+    d->accept();
+  });
+  run.Trigger("Set1");
+  EXPECT_EQ(f.View().VisibleMask, TObjectKind::TriggerNames);
+  EXPECT_FALSE(f.findChild<QAction*>("Structures1")->isChecked());
+  EXPECT_TRUE(f.findChild<QAction*>("TriggerName1")->isChecked());
+
+  run.Trigger("Structures1");  // the item flips its mark and the layer follows
+  EXPECT_EQ(f.View().VisibleMask, TObjectKind::TriggerNames | TObjectKind::Building);
+  run.Trigger("TriggerName1");
+  EXPECT_EQ(f.View().VisibleMask, TObjectKind::Building);
+  EXPECT_FALSE(ShowTriggerNames);
+  run.Trigger("TriggerName1");
+  EXPECT_TRUE(ShowTriggerNames);
+}
+
+TEST(EditForm, ModesShowTheirListsAndPreview) {
+  EditorRun run;
+  ASSERT_TRUE(run.Open("scg01ea.ini"));
+  TEditForm& f = run.form();
+  auto* notebook = f.findChild<QStackedWidget*>("Notebook1");
+  auto* preview = f.findChild<TImageControl*>("Preview");
+  struct Row {
+    int mode;
+    int page;
+    const char* title;
+    bool preview;
+  };
+  const Row rows[] = {
+      {TEditMode::Templates, 0, "&Mode (template)", true}, {TEditMode::Overlay, 1, "&Mode (overlay)", true},
+      {TEditMode::Smudge, 2, "&Mode (smudge)", true},      {TEditMode::Terrain, 3, "&Mode (terrain)", true},
+      {TEditMode::Base, 4, "&Mode (base)", true},          {TEditMode::Structures, 4, "&Mode (structures)", true},
+      {TEditMode::Units, 5, "&Mode (units)", true},        {TEditMode::Ships, 6, "&Mode (ships)", true},
+      {TEditMode::Infantry, 7, "&Mode (infantry)", true},  {TEditMode::Waypoints, 8, "&Mode (waypoints)", false},
+      {TEditMode::CellTriggers, 9, "&Mode (celltriggers)", false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.title);
+    run.Trigger(("Mode" + std::to_string(r.mode)).c_str());
+    EXPECT_EQ(f.Mode(), r.mode);
+    EXPECT_EQ(notebook->currentIndex(), r.page);
+    EXPECT_EQ(f.findChild<QMenu*>("Mode1")->title(), r.title);
+    EXPECT_TRUE(f.findChild<QAction*>(("PopupMode" + std::to_string(r.mode)).c_str())->isChecked());
+    EXPECT_EQ(preview->isVisible(), r.preview);
+    if (r.preview) {
+      // The first entry is selected and previewed.
+      QListWidget* list = f.ListBox(ModeList(r.mode));
+      ASSERT_GT(list->count(), 0);
+      EXPECT_EQ(list->currentRow(), 0);
+      EXPECT_EQ(f.SelectedType(), TypeOfEntry(r.mode, list->item(0)->text().toStdString()));
+      EXPECT_EQ(preview->Picture().size(), QSize(PreviewWidth, PreviewHeight));
+    }
+  }
+  // The fixed lists hold every type; the waypoint list one entry per waypoint number.
+  EXPECT_EQ(f.ListBox(6)->count(), 22);
+  EXPECT_EQ(f.ListBox(7)->count(), 7);
+  EXPECT_EQ(f.ListBox(8)->count(), 26);
+  EXPECT_EQ(f.ListBox(9)->count(), 100);
+
+  // Choosing a waypoint entry highlights it; a cell-trigger entry marks its cells.
+  run.Trigger("Mode10");
+  f.ListBox(9)->setCurrentRow(7);
+  EXPECT_EQ(f.Scenario()->SelectedWaypoint, 7);
+  run.Trigger("Mode11");
+  if (f.ListBox(10)->count() > 0) {
+    f.ListBox(10)->setCurrentRow(0);
+    EXPECT_EQ(f.Scenario()->SelectedCellTrigger, UpperCase(f.ListBox(10)->item(0)->text().toStdString()));
+  }
+  EXPECT_EQ(f.Scenario()->SelectedWaypoint, -1);
+  run.Trigger("Mode1");
+  EXPECT_TRUE(f.Scenario()->SelectedCellTrigger.empty());
+
+  run.Trigger("Fixed1");
+  EXPECT_TRUE(f.FixedMode());
+  EXPECT_TRUE(f.findChild<QToolButton*>("SpeedButton4")->isChecked());
+}
+
+TEST(EditForm, SmudgeModeBecomesTemplatesInTheWinterTheaterAndListsFollowTheTheater) {
+  EditorRun run;
+  ASSERT_TRUE(run.Open("scg01ea.ini"));  // desert
+  TEditForm& f = run.form();
+  run.Trigger("Mode3");
+  EXPECT_EQ(f.Mode(), TEditMode::Smudge);
+  const int desertTemplates = f.ListBox(1)->count();
+  ASSERT_TRUE(run.Open("scg02ea.ini"));  // the theater without smudges
+  ASSERT_EQ(f.Scenario()->Theater, TheaterWithoutSmudges);
+  EXPECT_EQ(f.Mode(), TEditMode::Templates);
+  run.Trigger("Mode3");
+  EXPECT_EQ(f.Mode(), TEditMode::Templates);
+  EXPECT_NE(f.ListBox(1)->count(), desertTemplates);
+  EXPECT_EQ(f.ListBox(1)->count(), static_cast<int>(ObjectListEntries(1, run.cache()).size()));
+}
+
+TEST(EditForm, SaveAsksBeforeOverwritingAndSaveAsWritesToTheChosenDirectory) {
+  EditorRun run;
+  ASSERT_TRUE(run.Open("scm01ea.ini"));
+  TEditForm& f = run.form();
+  const std::string original = testutil::ReadFile(run.WorkFile("scm01ea.ini"));
+  Touch(f);
+
+  run.messages.answers = {TModalResult::Cancel};
+  run.Trigger("Savescenario1");
+  EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{"The scenario 'scm01ea.ini' already exists. Overwrite ?"});
+  EXPECT_EQ(run.messages.entries[0].caption, "Warning");
+  EXPECT_EQ(testutil::ReadFile(run.WorkFile("scm01ea.ini")), original);
+  EXPECT_TRUE(f.CurrentDocument()->Modified());
+
+  run.messages.Clear();
+  run.messages.answers = {TModalResult::Ok};
+  run.Trigger("Savescenario1");
+  EXPECT_EQ(run.messages.Texts().back(), "Saved.");
+  EXPECT_EQ(testutil::ReadFile(run.WorkFile("scm01ea.ini")), f.Scenario()->PutIni());
+  EXPECT_FALSE(f.CurrentDocument()->Modified());
+
+  // Save as into another directory; the next plain save goes to the current directory, new name.
+  testutil::TempDir other;
+  f.askSaveFileName = [&](const QString& proposed) {
+    EXPECT_EQ(proposed, "scm01ea.ini");
+    return QString::fromStdString(other.file("renamed.ini"));
+  };
+  run.messages.Clear();
+  run.Trigger("Saveas1");
+  EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{"Saved."});
+  EXPECT_TRUE(std::filesystem::exists(other.file("renamed.ini")));
+  EXPECT_EQ(f.windowTitle().toStdString(), f.Scenario()->Title);
+  EXPECT_EQ(f.Scenario()->FileName, "renamed.ini");
+  run.messages.Clear();
+  run.Trigger("Savescenario1");
+  EXPECT_TRUE(std::filesystem::exists(run.WorkFile("renamed.ini")));
+}
+
+TEST(EditForm, MapSizeWarningBeforeSaving) {
+  EditorRun run;
+  ASSERT_TRUE(run.Open("scg01ea.ini"));
+  TEditForm& f = run.form();
+  edits::SetMapRect(*f.CurrentDocument(), "Bounds", 1, 1, 100, 100);
+  run.messages.Clear();
+  run.messages.answers = {TModalResult::Ok};
+  run.Trigger("Savescenario1");
+  EXPECT_EQ(run.messages.Texts(),
+            (std::vector<std::string>{"The scenario 'scg01ea.ini' already exists. Overwrite ?",
+                                      "Width * Height > 9216 - need V 2.0.", "Saved."}));
+}
+
+// Every way of closing a changed scenario asks first: Save writes, Discard does not, Cancel keeps it.
+TEST(EditForm, UnsavedChangesAreNeverLostWithoutAQuestion) {
+  struct Path {
+    const char* name;
+    std::function<void(EditorRun&)> close;
+    bool quits;
+  };
+  const Path paths[] = {
+      {"Close", [](EditorRun& r) { r.Trigger("Closescenario1"); }, false},
+      {"F8", [](EditorRun& r) { QTest::keyClick(&r.screen(), Qt::Key_F8); }, false},
+      {"Exit", [](EditorRun& r) { r.Trigger("Exit1"); }, true},
+      {"window close", [](EditorRun& r) { r.form().close(); }, true},
+      {"Esc",
+       [](EditorRun& r) {
+         r.messages.answers.push_front(TModalResult::Yes);  // "Do you want to quit the editor ?"
+         QTest::keyClick(&r.screen(), Qt::Key_Escape);
+       },
+       true},
+  };
+  struct Answer {
+    TModalResult answer;
+    bool written, closed;
+  };
+  const Answer answers[] = {
+      {TModalResult::Yes, true, true}, {TModalResult::No, false, true}, {TModalResult::Cancel, false, false}};
+  for (const Path& p : paths) {
+    for (const Answer& a : answers) {
+      SCOPED_TRACE(std::string(p.name) + " answer " + std::to_string(static_cast<int>(a.answer)));
+      EditorRun run;
+      ASSERT_TRUE(run.Open("scm01ea.ini"));
+      ASSERT_TRUE(run.Open("scu02ea.ini"));
+      TEditForm& f = run.form();
+      f.SetCurrentScenario(f.OpenDocument(0));
+      Touch(f);
+      const std::string changed = f.Scenario()->PutIni();
+      const std::string original = testutil::ReadFile(run.WorkFile("scm01ea.ini"));
+      f.SetCurrentScenario(f.OpenDocument(1));  // the changed one is not the current one
+      if (!p.quits) f.SetCurrentScenario(f.OpenDocument(0));
+      run.messages.Clear();
+      run.messages.answers.push_back(a.answer);
+      run.messages.answers.push_back(TModalResult::Ok);  // overwrite
+      p.close(run);
+      const auto texts = run.messages.Texts();
+      EXPECT_NE(std::find(texts.begin(), texts.end(), "Save changes to scm01ea.ini?"), texts.end());
+      EXPECT_EQ(testutil::ReadFile(run.WorkFile("scm01ea.ini")), a.written ? changed : original);
+      if (p.quits) {
+        EXPECT_EQ(f.isVisible(), !a.closed);
+        EXPECT_EQ(f.OpenCount(), 2);
+      } else {
+        EXPECT_EQ(f.OpenCount(), a.closed ? 1 : 2);
+      }
+    }
+  }
+}
+
+TEST(EditForm, UnchangedScenariosCloseWithoutAQuestionAndTheFirstRemainingBecomesCurrent) {
+  EditorRun run;
+  for (const char* name : {"scm01ea.ini", "scu02ea.ini", "scma1ea.ini"}) ASSERT_TRUE(run.Open(name));
+  TEditForm& f = run.form();
+  TScenarioDocument* first = f.OpenDocument(0);
+  run.messages.Clear();
+  run.Trigger("Closescenario1");  // the third, current
+  EXPECT_TRUE(run.messages.entries.empty());
+  EXPECT_EQ(f.OpenCount(), 2);
+  EXPECT_EQ(f.CurrentDocument(), first);
+  EXPECT_EQ(f.findChild<QAction*>("N31")->isVisible(), false);
+  EXPECT_EQ(f.findChild<QAction*>("N21")->text().toStdString(), "&2 " + f.OpenDocument(1)->Scenario().Title);
+  // A changed scenario is marked in its File item; undoing the change takes the mark away.
+  Touch(f);
+  EXPECT_EQ(f.findChild<QAction*>("N11")->text().toStdString(), "&1 " + first->Scenario().Title + " *");
+  EXPECT_TRUE(f.findChild<QAction*>("Undo1")->isEnabled());
+  EXPECT_EQ(f.findChild<QAction*>("Undo1")->text(), "&Undo Paint");
+  run.Trigger("Undo1");
+  EXPECT_FALSE(first->Modified());
+  EXPECT_EQ(f.findChild<QAction*>("N11")->text().toStdString(), "&1 " + first->Scenario().Title);
+  run.Trigger("Closescenario1");
+  run.Trigger("Closescenario1");
+  EXPECT_EQ(f.OpenCount(), 0);
+  EXPECT_EQ(f.ClientHeight(), 0);
+  EXPECT_EQ(f.windowTitle(), "Stormline:Ironfall Scenario Editor");
+}
+
+TEST(EditForm, NineScenariosAtMost) {
+  EditorRun run;
+  TEditForm& f = run.form();
+  for (int i = 0; i < 9; ++i) ASSERT_TRUE(run.Open(EditorRun::ScenarioNames()[static_cast<size_t>(i % 6)]));
+  EXPECT_FALSE(f.findChild<QAction*>("Openscenario1")->isVisible());
+  const int calls = run.pickerCalls;
+  QTest::keyClick(&run.screen(), Qt::Key_F3);
+  EXPECT_EQ(run.pickerCalls, calls);
+  for (int i = 1; i <= 9; ++i) EXPECT_TRUE(f.findChild<QAction*>(("N" + std::to_string(i) + "1").c_str())->isVisible());
+}
+
+TEST(EditForm, BadScenariosGetAMessageAndTheEditorGoesOn) {
+  EditorRun run;
+  TEditForm& f = run.form();
+  ASSERT_TRUE(run.Open("scm01ea.ini"));
+  testutil::WriteFile(run.WorkFile("scbad.ini"), "[Basic]\r\nName=Broken\r\n[UNITS]\r\n0=Nobody,XYZ,256,nowhere\r\n");
+  run.messages.Clear();
+  ASSERT_TRUE(run.Open("scbad.ini"));  // loads, with its load messages
+  EXPECT_FALSE(run.messages.entries.empty());
+  EXPECT_EQ(f.OpenCount(), 2);
+  run.messages.Clear();
+  EXPECT_FALSE(run.Open("scmissing.ini"));
+  EXPECT_EQ(run.messages.Texts(), (std::vector<std::string>{"File not found.", "Error 1."}));
+  run.messages.Clear();
+  run.pickAnswer.clear();
+  EXPECT_FALSE(f.OpenFromDialog());
+  EXPECT_TRUE(run.messages.entries.empty());
+  EXPECT_EQ(f.OpenCount(), 2);
+}
