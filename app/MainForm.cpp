@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QThread>
 
+#include "app/SetupForm.h"
 #include "core/Messages.h"
 #include "editor/EditForm.h"
 #include "graphics/GameData.h"
@@ -43,31 +45,44 @@ void TMainForm::Release() {
   settings_.reset();
 }
 
-// vorn1.mix in the starting directory wins; otherwise the stored directory must hold it.
-// Until the setup dialog exists, a failed check says what is missing and the program ends.
+bool TMainForm::AskForDirectory(const QString& message, int mode, const QString& start, QString& chosen) {
+  TSetupForm form;
+  form.Prepare(message, mode, start);
+  const bool found = form.Execute() == TModalResult::Ok;
+  // The current directory is the one the program started in, whatever the dialog did.
+  QDir::setCurrent(startDir_);
+  if (found) chosen = form.Directory();
+  return found;
+}
+
+// vorn1.mix in the starting directory wins; otherwise the stored directory (or the one given with
+// --data, which replaces both) must hold it, or the setup dialog asks for one.
 bool TMainForm::ResolveMixPath1() {
-  QString stored = settings_->ReadString("Paths", "MixPath1", "");
+  const bool given = !commandLine_.dataDir.isEmpty();
+  const QString stored = given ? commandLine_.dataDir : settings_->ReadString("Paths", "MixPath1", "");
   mixPath1_ = WithSeparator(stored.isEmpty() ? startDir_ : stored);
-  if (HasVorn1(S(startDir_))) {
+  if (!given && HasVorn1(S(startDir_))) {
     mixPath1_ = startDir_;
   } else if (!HasVorn1(S(mixPath1_))) {
-    ShowMessage("Stormline:Ironfall data file not found: vorn1.mix");
-    return false;
+    if (!AskForDirectory("Stormline:Ironfall data file not found: vorn1.mix", TSetupForm::LookForVorn1, mixPath1_,
+                         mixPath1_))
+      return false;
   }
   settings_->WriteString("Paths", "MixPath1", mixPath1_);
   return true;
 }
 
 bool TMainForm::ResolveMixPath2() {
-  QString stored = settings_->ReadString("Paths", "MixPath2", "");
+  const bool given = !commandLine_.dataDir.isEmpty();
+  const QString stored = given ? commandLine_.dataDir : settings_->ReadString("Paths", "MixPath2", "");
   mixPath2_ = WithSeparator(stored.isEmpty() ? mixPath1_ : stored);
   if (HasGameData(S(mixPath1_))) {
     mixPath2_ = mixPath1_;
   } else if (!HasGameData(S(mixPath2_))) {
-    ShowMessage(
-        "Stormline:Ironfall data files not found: vorn.mix (or conquer.mix, interior.mix, snow.mix, "
-        "temperat.mix and general.mix).");
-    return false;
+    if (!AskForDirectory("Stormline:Ironfall data files not found: vorn.mix (or conquer.mix, interior.mix, snow.mix, "
+                         "temperat.mix and general.mix).",
+                         TSetupForm::LookForGameData, mixPath2_, mixPath2_))
+      return false;
   }
   settings_->WriteString("Paths", "MixPath2", mixPath2_);
   return true;
@@ -102,24 +117,16 @@ int TMainForm::RunEditor() {
 TEditFormOptions TMainForm::EditorOptions() const {
   TEditFormOptions options;
   options.refreshDelay = refreshDelay_;
-  const QStringList args = QCoreApplication::arguments();
-  for (int i = 1; i < args.size(); ++i) {
-    if (args[i] == "--screenshot" && i + 1 < args.size()) {
-      options.screenshotFile = args[++i];
-    } else if (args[i] == "--size" && i + 1 < args.size()) {
-      const QStringList wh = args[++i].split('x');
-      if (wh.size() == 2) options.screenshotSize = QSize(wh[0].toInt(), wh[1].toInt());
-    } else if (args[i] == "--data" && i + 1 < args.size()) {
-      ++i;
-    } else if (!args[i].startsWith('-') && options.scenarioArg.isEmpty()) {
-      options.scenarioArg = args[i];
-    }
-  }
+  options.scenarioArg = commandLine_.scenario;
+  options.screenshotFile = commandLine_.screenshotFile;
+  options.screenshotSize = commandLine_.screenshotSize;
   return options;
 }
 
 void TMainForm::Run() {
   if (Startup()) showEditor();
   close();
-  QCoreApplication::exit(exitCode_);
+  // Ends the program's event loop, which Run is called from. Outside any loop (tests call it
+  // directly) a request to quit would only make the next modal dialog return at once.
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(exitCode_);
 }

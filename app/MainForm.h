@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/CommandLine.h"
 #include "app/Settings.h"
 #include "editor/EditForm.h"
 
@@ -36,6 +37,9 @@ public:
   static QString& ExecutableDir();
   // Shows the editor window modally; replaceable by tests.
   std::function<void()> showEditor;
+  // The parsed command line (main hands it over before the event loop starts).
+  void SetCommandLine(const TCommandLine& commandLine) { commandLine_ = commandLine; }
+  const TCommandLine& CommandLine() const { return commandLine_; }
   // The editor window's options from the command line and the settings.
   TEditFormOptions EditorOptions() const;
   // The program's exit code (the editor's, after a screenshot run).
@@ -43,10 +47,13 @@ public:
 
 private:
   int RunEditor();
+  // The setup dialog with the message and mode; true with `chosen` set when a directory passed.
+  bool AskForDirectory(const QString& message, int mode, const QString& start, QString& chosen);
   bool ResolveMixPath1();
   bool ResolveMixPath2();
   void Release();
 
+  TCommandLine commandLine_;
   std::unique_ptr<TSettings> settings_;
   QString startDir_, mixPath1_, mixPath2_;
   int refreshDelay_ = 25;

@@ -39,7 +39,10 @@ std::unique_ptr<TSettings> TSettings::OpenFile(const QString& path) {
 QString TSettings::FilePath() const { return file_->fileName(); }
 
 QString TSettings::ReadString(const QString& section, const QString& key, const QString& def) const {
-  return file_->value(section + "/" + key, def).toString();
+  const QVariant value = file_->value(section + "/" + key, def);
+  // An unquoted value with commas in it (a path written by hand) is read as a list: it is one text.
+  if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(',');
+  return value.toString();
 }
 
 void TSettings::WriteString(const QString& section, const QString& key, const QString& value) {

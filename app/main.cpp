@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QTimer>
+#include <cstdio>
 
+#include "app/CommandLine.h"
 #include "app/MainForm.h"
 #include "app/QtMessageSink.h"
 #include "core/Messages.h"
@@ -12,7 +14,18 @@ int main(int argc, char** argv) {
   TQtMessageSink sink;
   TScopedMessageSink scoped(&sink);
 
+  const TCommandLine commandLine = ParseCommandLine(QCoreApplication::arguments());
+  if (commandLine.help) {
+    std::fputs(qPrintable(CommandLineHelp()), stdout);
+    return 0;
+  }
+  if (!commandLine.error.isEmpty()) {
+    std::fprintf(stderr, "velkor: %s\n%s\n", qPrintable(commandLine.error), qPrintable(CommandLineUsage()));
+    return 2;
+  }
+
   TMainForm mainForm;
+  mainForm.SetCommandLine(commandLine);
   // The main window stays hidden; its startup sequence runs once the event loop is up.
   QTimer::singleShot(0, &mainForm, &TMainForm::Run);
   return app.exec();

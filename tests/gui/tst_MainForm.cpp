@@ -1,8 +1,22 @@
 // The program shell: settings file and startup sequence.
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QPushButton>
 #include <QSettings>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "GuiTestUtil.h"
+#include "app/CommandLine.h"
 
 #include "app/MainForm.h"
 #include "app/Settings.h"
@@ -36,6 +50,40 @@ struct StartupRun {
     s.setValue(key, value);
   }
 };
+
+// Chooses a directory in the setup dialog's tree as a user's selection does.
+void ChooseDirectory(QWidget* dialog, const QString& path) {
+  auto* tree = dialog->findChild<QTreeView*>("DirectoryListBox1");
+  ASSERT_NE(tree, nullptr);
+  auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+  ASSERT_NE(model, nullptr);
+  tree->setCurrentIndex(model->index(path));
+}
+
+// While it lives, a modal dialog that shows up fails the test and is closed, so that a start-up that
+// should not ask anything cannot hang the test when it does.
+class NoModalExpected {
+public:
+  NoModalExpected() {
+    timer_.setInterval(20);
+    QObject::connect(&timer_, &QTimer::timeout, [] {
+      if (QWidget* w = QApplication::activeModalWidget()) {
+        ADD_FAILURE() << "unexpected dialog: " << w->windowTitle().toStdString();
+        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+      }
+    });
+    timer_.start();
+  }
+
+private:
+  QTimer timer_;
+};
+
+// A copy of the demo data set.
+void CopyDemoData(const testutil::TempDir& to) {
+  for (const auto& entry : std::filesystem::directory_iterator(testutil::DemoDataDir()))
+    std::filesystem::copy_file(entry.path(), to.path() / entry.path().filename());
+}
 
 }  // namespace
 
@@ -105,7 +153,7 @@ TEST(MainForm, StoredPathsAreUsedFromAnotherDirectoryAndGetTheirSeparator) {
   EXPECT_EQ(form.RefreshDelay(), 64);
 }
 
-TEST(MainForm, MissingGameDataEndsTheProgramWithoutTheEditor) {
+TEST(MainForm, AbortingTheSetupDialogEndsTheProgramWithoutTheEditor) {
   struct Row {
     bool vorn1;  // put a copy of vorn1.mix into the working directory
     const char* message;
@@ -125,10 +173,235 @@ TEST(MainForm, MissingGameDataEndsTheProgramWithoutTheEditor) {
     TMainForm form;
     int shown = 0;
     form.showEditor = [&] { ++shown; };
+    QString said;
+    guitest::AnswerModal([&](QWidget* w) {
+      // The dialog itself says what is missing.
+      if (auto* label = w->findChild<QLabel*>("Label1")) said = label->text();
+      auto* abort = w->findChild<QPushButton*>("AbortBtn");
+      ASSERT_NE(abort, nullptr);
+      QTest::mouseClick(abort, Qt::LeftButton);
+    });
     form.Run();
     EXPECT_EQ(shown, 0);
-    EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{r.message});
+    EXPECT_EQ(said, r.message);
+    EXPECT_TRUE(run.messages.entries.empty());
+    EXPECT_EQ(QDir::currentPath(), Q(run.work.str()));
   }
+}
+
+TEST(MainForm, TheSetupDialogFindsTheDataAndStartupGoesOn) {
+  struct Row {
+    const char* what;
+    bool vorn1InWork;     // the starting directory holds vorn1.mix (it wins for MixPath1)
+    const char* message;  // the dialog's
+    bool path1IsWork;
+  };
+  const Row rows[] = {
+      {"vorn1.mix not found", false, "Stormline:Ironfall data file not found: vorn1.mix", false},
+      {"main archives not found", true,
+       "Stormline:Ironfall data files not found: vorn.mix (or conquer.mix, interior.mix, snow.mix, "
+       "temperat.mix and general.mix).",
+       true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    StartupRun run;
+    run.Store("Paths/MixPath1", "/no/such/directory/");
+    run.Store("Paths/MixPath2", "/no/such/directory/");
+    if (r.vorn1InWork) {
+      ASSERT_TRUE(QFile::copy(Q(testutil::DemoDataDir()) + "vorn1.mix", Q(run.work.file("vorn1.mix"))));
+    }
+    const QString demo = Q(testutil::DemoDataDir());
+    QString said;
+    guitest::AnswerModal([&](QWidget* w) {
+      if (auto* label = w->findChild<QLabel*>("Label1")) said = label->text();
+      ChooseDirectory(w, demo);
+    });
+    TMainForm form;
+    ASSERT_TRUE(form.Startup());
+    EXPECT_EQ(said, r.message);
+    const QString work = Q(run.work.str()) + "/";
+    EXPECT_EQ(form.MixPath1(), r.path1IsWork ? work : demo);
+    EXPECT_EQ(form.MixPath2(), demo);
+    EXPECT_EQ(GameData().GameDataLayout, TGameData::LayoutSeparate);
+    EXPECT_EQ(QDir::currentPath() + "/", work);  // restored after the dialog
+    QSettings written(Q(run.SettingsFile()), QSettings::IniFormat);
+    EXPECT_EQ(written.value("Paths/MixPath1").toString(), form.MixPath1());
+    EXPECT_EQ(written.value("Paths/MixPath2").toString(), demo);
+    EXPECT_TRUE(run.messages.entries.empty());
+  }
+}
+
+TEST(MainForm, DataOptionIsUsedForBothPathsAndRemembered) {
+  testutil::TempDir empty;
+  const QString demo = Q(testutil::DemoDataDir());
+  struct Row {
+    const char* what;
+    QString cwd;         // empty: the run's own working directory
+    QString dataDir;     // as given after --data
+    bool dialog;         // the setup dialog shows (and is answered with the demo data)
+  };
+  const std::vector<Row> rows = {
+      {"from another directory, over the settings", "", demo, false},
+      {"without its trailing separator", "", demo.chopped(1), false},
+      {"over a starting directory that holds game data", Q(empty.str()), demo, false},
+      {"a directory without the data asks", demo, Q(empty.str()), true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    StartupRun run;
+    run.Store("Paths/MixPath1", "/somewhere/else/");
+    run.Store("Paths/MixPath2", "/somewhere/else/");
+    if (!r.cwd.isEmpty()) QDir::setCurrent(r.cwd);
+    TCommandLine commandLine;
+    commandLine.dataDir = r.dataDir;
+    TMainForm form;
+    form.SetCommandLine(commandLine);
+    EXPECT_EQ(form.CommandLine().dataDir, r.dataDir);
+    bool asked = false;
+    std::unique_ptr<NoModalExpected> guard;
+    if (r.dialog) {
+      guitest::AnswerModal([&](QWidget* w) {
+        asked = true;
+        ChooseDirectory(w, demo);
+      });
+    } else {
+      guard = std::make_unique<NoModalExpected>();
+    }
+    ASSERT_TRUE(form.Startup());
+    EXPECT_EQ(asked, r.dialog);
+    EXPECT_EQ(form.MixPath1(), demo);
+    EXPECT_EQ(form.MixPath2(), demo);
+    QSettings written(Q(run.SettingsFile()), QSettings::IniFormat);
+    EXPECT_EQ(written.value("Paths/MixPath1").toString(), demo);
+    EXPECT_EQ(written.value("Paths/MixPath2").toString(), demo);
+    EXPECT_TRUE(run.messages.entries.empty());
+  }
+}
+
+TEST(MainForm, ArchivesThatDoNotOpenAreNamedAndOnlyRequiredOnesEndTheProgram) {
+  struct Row {
+    const char* damaged;
+    bool starts;
+    std::vector<std::string> messages;  // DIR/ stands for the data directory
+  };
+  const std::vector<Row> rows = {
+      {"conquer.mix", false,
+       {"The game archive DIR/conquer.mix cannot be opened: Invalid mix format. The editor cannot run without it."}},
+      {"vorn1.mix", false,
+       {"The game archive DIR/vorn1.mix cannot be opened: Invalid mix format. The editor cannot run without it."}},
+      {"hires1.mix", true, {"Invalid mix format.", "Wrong 'hires1.mix'."}},
+      {"vorn2.mix", true, {"Invalid mix format.", "Wrong 'expand.mix' or 'vorn2.mix"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.damaged);
+    StartupRun run;
+    testutil::TempDir data;
+    CopyDemoData(data);
+    testutil::WriteFile(data.file(r.damaged), "not an archive at all");
+    TCommandLine commandLine;
+    commandLine.dataDir = Q(data.str());
+    TMainForm form;
+    form.SetCommandLine(commandLine);
+    int shown = 0;
+    form.showEditor = [&] { ++shown; };
+    form.Run();
+    EXPECT_EQ(shown, r.starts ? 1 : 0);
+    std::vector<std::string> expected;
+    for (std::string m : r.messages) {
+      if (m.find("DIR/") != std::string::npos) m.replace(m.find("DIR/"), 3, data.str());
+      expected.push_back(m);
+    }
+    EXPECT_EQ(run.messages.Texts(), expected);
+  }
+}
+
+TEST(MainForm, NonsenseInTheSettingsFileNeverStopsTheStart) {
+  const std::string demo = testutil::DemoDataDir();
+  // A copy of the data set in a directory whose name has a comma: the settings reader must not split it.
+  testutil::TempDir comma;
+  const std::string commaDir = comma.file("games,ironfall");
+  std::filesystem::create_directory(commaDir);
+  for (const auto& entry : std::filesystem::directory_iterator(demo))
+    std::filesystem::create_symlink(entry.path(), std::filesystem::path(commaDir) / entry.path().filename());
+  std::string garbage;
+  for (int i = 0; i < 4096; ++i) garbage += static_cast<char>((i * 131 + 7) % 256);
+
+  struct Row {
+    const char* what;
+    std::string text;     // the whole settings file
+    bool dialog;          // the setup dialog asks (answered with the demo data)
+    std::string mixPath1;
+    int delay;
+  };
+  const std::vector<Row> rows = {
+      {"a missing directory", "[Paths]\nMixPath1=/no/such/dir/\n", true, demo, 25},
+      {"a file instead of a directory", "[Paths]\nMixPath1=" + demo + "vorn1.mix\n", true, demo, 25},
+      {"a very long path", "[Paths]\nMixPath1=/" + std::string(5000, 'x') + "\n", true, demo, 25},
+      {"control characters", "[Paths]\nMixPath1=\x01\x02\x7f\x1b[0m\n", true, demo, 25},
+      {"a Windows path", "[Paths]\nMixPath1=C:\\Games\\Ironfall\\\n", true, demo, 25},
+      {"an unquoted comma", "[Paths]\nMixPath1=" + commaDir + "/\nMixPath2=" + commaDir + "\n", false,
+       commaDir + "/", 25},
+      {"a nonsense MixPath2 beside a good MixPath1", "[Paths]\nMixPath1=" + demo + "\nMixPath2=@@@\n", false, demo,
+       25},
+      {"binary garbage", garbage, true, demo, 25},
+      {"a delay beyond 64 bits", "[Paths]\nMixPath1=" + demo + "\n[Options]\nScreenRefreshDelay=99999999999999999999\n",
+       false, demo, 25},
+      {"the smallest integer as delay", "[Paths]\nMixPath1=" + demo + "\n[Options]\nScreenRefreshDelay=-2147483648\n",
+       false, demo, 5},
+      {"a bare hex prefix", "[Paths]\nMixPath1=" + demo + "\n[Options]\nScreenRefreshDelay=0x\n", false, demo, 25},
+      {"a bare dollar", "[Paths]\nMixPath1=" + demo + "\n[Options]\nScreenRefreshDelay=$\n", false, demo, 25},
+      {"an exponent", "[Paths]\nMixPath1=" + demo + "\n[Options]\nScreenRefreshDelay=1e3\n", false, demo, 25},
+      {"a list as delay", "[Paths]\nMixPath1=" + demo + "\n[Options]\nScreenRefreshDelay=40,50\n", false, demo, 25},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    StartupRun run;
+    testutil::WriteFile(run.SettingsFile(), r.text);
+    bool asked = false;
+    std::unique_ptr<NoModalExpected> guard;
+    if (r.dialog) {
+      guitest::AnswerModal([&](QWidget* w) {
+        asked = true;
+        ChooseDirectory(w, Q(demo));
+      });
+    } else {
+      guard = std::make_unique<NoModalExpected>();
+    }
+    TMainForm form;
+    ASSERT_TRUE(form.Startup());
+    EXPECT_EQ(asked, r.dialog);
+    EXPECT_EQ(form.MixPath1(), Q(r.mixPath1));
+    EXPECT_EQ(form.RefreshDelay(), r.delay);
+    EXPECT_TRUE(run.messages.entries.empty());
+  }
+}
+
+TEST(MainForm, ASettingsFileThatCannotBeUsedStillStarts) {
+  StartupRun run;
+  // A directory where the settings file should be: nothing can be read from or written to it.
+  std::filesystem::create_directory(run.SettingsFile());
+  QDir::setCurrent(Q(testutil::DemoDataDir()));
+  NoModalExpected guard;
+  TMainForm form;
+  ASSERT_TRUE(form.Startup());
+  EXPECT_EQ(form.MixPath1(), Q(testutil::DemoDataDir()));
+  EXPECT_EQ(form.RefreshDelay(), 25);
+}
+
+TEST(MainForm, EditorOptionsComeFromTheCommandLine) {
+  TCommandLine commandLine;
+  commandLine.scenario = "maps/scx.ini";
+  commandLine.screenshotFile = "shot.png";
+  commandLine.screenshotSize = QSize(640, 480);
+  commandLine.dataDir = "/data";  // not a scenario
+  TMainForm form;
+  form.SetCommandLine(commandLine);
+  const TEditFormOptions options = form.EditorOptions();
+  EXPECT_EQ(options.scenarioArg, "maps/scx.ini");
+  EXPECT_EQ(options.screenshotFile, "shot.png");
+  EXPECT_EQ(options.screenshotSize, QSize(640, 480));
+  EXPECT_EQ(options.refreshDelay, form.RefreshDelay());
 }
 
 TEST(MainForm, RunShowsTheEditorOnceAndEnds) {

@@ -1,0 +1,110 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+
+// Largest screenshot side: far beyond any screen, small enough for one picture in memory.
+constexpr int MaxScreenshotSide = 16384;
+
+const char* const UsageLine = "Usage: velkor [--data DIR] [--screenshot FILE] [--size WxH] [SCENARIO]";
+
+struct TOptions {
+  QCommandLineOption data{"data", "Use DIR as the game data directory (both paths) for this run.", "DIR"};
+  QCommandLineOption screenshot{"screenshot", "After start-up, write the editor window to FILE as PNG and end.",
+                                "FILE"};
+  QCommandLineOption size{"size", "The window size for --screenshot, e.g. 1920x1080.", "WxH"};
+  QCommandLineOption help{QStringList{"h", "help"}, "Show this help."};
+};
+
+// The single value of an option given at most once.
+bool SingleValue(const QCommandLineParser& parser, const QCommandLineOption& option, QString& value,
+                 QString& error) {
+  const QStringList values = parser.values(option);
+  if (values.isEmpty()) return true;
+  const QString name = "--" + option.names().constLast();
+  if (values.size() > 1) {
+    error = name + " given more than once";
+    return false;
+  }
+  if (values.front().isEmpty()) {
+    error = name + ": empty value";
+    return false;
+  }
+  value = values.front();
+  return true;
+}
+
+bool ParseSize(const QString& text, QSize& size) {
+  static const QRegularExpression pattern("^([0-9]{1,5})[xX]([0-9]{1,5})$");
+  const QRegularExpressionMatch m = pattern.match(text);
+  if (!m.hasMatch()) return false;
+  const int w = m.captured(1).toInt();
+  const int h = m.captured(2).toInt();
+  if (w < 1 || h < 1 || w > MaxScreenshotSide || h > MaxScreenshotSide) return false;
+  size = QSize(w, h);
+  return true;
+}
+
+}  // namespace
+
+TCommandLine ParseCommandLine(const QStringList& arguments) {
+  TCommandLine result;
+  TOptions o;
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.addOptions({o.data, o.screenshot, o.size, o.help});
+  parser.addPositionalArgument("SCENARIO", "A scenario file to open instead of showing the picker.", "[SCENARIO]");
+  if (!parser.parse(arguments)) {
+    result.error = parser.errorText();
+    return result;
+  }
+  if (parser.isSet(o.help)) {
+    result.help = true;
+    return result;
+  }
+  QString size;
+  if (!SingleValue(parser, o.data, result.dataDir, result.error) ||
+      !SingleValue(parser, o.screenshot, result.screenshotFile, result.error) ||
+      !SingleValue(parser, o.size, size, result.error)) {
+    return result;
+  }
+  if (!result.dataDir.isEmpty()) result.dataDir = QDir::cleanPath(QDir::current().absoluteFilePath(result.dataDir));
+  if (!size.isEmpty()) {
+    if (!ParseSize(size, result.screenshotSize)) {
+      result.error = "--size: expected WxH with W and H from 1 to " + QString::number(MaxScreenshotSide) + ": " + size;
+      return result;
+    }
+    if (result.screenshotFile.isEmpty()) {
+      result.error = "--size is only used with --screenshot";
+      return result;
+    }
+  }
+  const QStringList positional = parser.positionalArguments();
+  if (positional.size() > 1) {
+    result.error = "more than one scenario: " + positional.join(' ');
+    return result;
+  }
+  if (!positional.isEmpty()) {
+    if (positional.front().isEmpty()) {
+      result.error = "empty scenario name";
+      return result;
+    }
+    result.scenario = positional.front();
+  }
+  return result;
+}
+
+QString CommandLineUsage() { return UsageLine; }
+
+QString CommandLineHelp() {
+  return QString(UsageLine) +
+         "\n"
+         "  --data DIR         use DIR as the game data directory for this run (it is remembered)\n"
+         "  --screenshot FILE  after start-up, write the editor window to FILE as PNG and end\n"
+         "  --size WxH         the window size for --screenshot, e.g. 1920x1080\n"
+         "  SCENARIO           a scenario file to open instead of showing the picker\n";
+}

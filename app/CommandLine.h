@@ -1,0 +1,33 @@
+#pragma once
+// The program's command line:
+//   velkor [--data DIR] [--screenshot FILE] [--size WxH] [SCENARIO]
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+struct TCommandLine {
+  // The game data directory for both paths of this run (absolute); empty: the settings decide.
+  QString dataDir;
+  // Write a picture of the editor window to this PNG file after start-up, then end.
+  QString screenshotFile;
+  // The window size for the screenshot; not valid when not given.
+  QSize screenshotSize;
+  // A scenario file to open at start instead of the picker.
+  QString scenario;
+  // Not empty on misuse: what was wrong, in one line.
+  QString error;
+  // --help was given.
+  bool help = false;
+};
+
+// Parses the arguments (the first is the program). Options and the scenario may come in any order;
+// "--" ends the options. A relative --data directory is made absolute against the current directory.
+// Misuse (an unknown option, a missing or empty value, an option twice, a --size that is not WxH with
+// both from 1 to 16384, --size without --screenshot, more than one scenario) sets `error`.
+TCommandLine ParseCommandLine(const QStringList& arguments);
+
+// "Usage: velkor [--data DIR] [--screenshot FILE] [--size WxH] [SCENARIO]".
+QString CommandLineUsage();
+// The usage line and one line per option.
+QString CommandLineHelp();
