@@ -39,6 +39,8 @@ def cpu_ns(b):
 
 
 def value(b, unit):
+    if unit.endswith("(wall)"):
+        return float(b["real_time"]) * TIME_UNITS[b.get("time_unit", "ns")] / TIME_UNITS[unit[:-6]]
     if unit in TIME_UNITS:
         return cpu_ns(b) / TIME_UNITS[unit]
     if unit == "MB/s":
@@ -68,7 +70,8 @@ def main(argv):
                     num, den = results[words[2]], results[words[3]]
                     print(f"ratio {name} {cpu_ns(num) / cpu_ns(den):.3g}")
                 elif kind == "figure":
-                    print(f"figure {name} {value(results[words[2]], words[3]):.4g} {words[3]}")
+                    unit = words[3].removesuffix("(wall)")
+                    print(f"figure {name} {value(results[words[2]], words[3]):.4g} {unit}")
                 else:
                     print(f"unknown line in {argv[0]}: {line.strip()}", file=sys.stderr)
                     missing += 1

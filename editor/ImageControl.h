@@ -4,7 +4,9 @@
 
 #include <QImage>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "graphics/Palette.h"
 
@@ -15,11 +17,14 @@ class TImageControl : public QWidget {
 public:
   explicit TImageControl(const char* name, QWidget* parent = nullptr);
 
-  // Shows a copy of the picture (row by row into a QImage of the same size; the next drawing may
-  // reuse the picture's buffer). An empty picture clears the control.
+  // Shows a copy of the picture (the next drawing may reuse the picture's buffer). When painted, each
+  // pixel becomes its palette colour by one table lookup. An empty picture clears the control.
   void ShowRawImage(const TRawImage& picture);
   void Clear();
-  const QImage& Picture() const { return image_; }
+  // The picture shown, as palette indices with the palette as colour table (null when none).
+  QImage Picture() const;
+  // The picture shown, in screen colours.
+  const QImage& ScreenPicture();
 
   // Pointer events in control coordinates. A double click calls onDoubleClick, then onPress (the
   // double click takes the place of the second press).
@@ -36,7 +41,11 @@ protected:
   void resizeEvent(QResizeEvent* e) override;
 
 private:
-  QImage image_;
+  static void ConvertRow(const uint8_t* in, uint32_t* out, int count);
+  int width_ = 0, height_ = 0;
+  std::vector<uint8_t> indices_;
+  QImage image_;  // the screen colours, made when a painter needs them
+  bool converted_ = false;
 };
 
 // The program's palette as the colour table of an indexed QImage.

@@ -122,7 +122,7 @@ TEST(EditForm, MapPictureEqualsTheMapViewForTheSameState) {
     expected.VisibleMask = f.View().VisibleMask;
     ASSERT_TRUE(expected.DrawScreen(*f.Scenario(), run.cache()));
     const TRawImage& want = *expected.ScreenBuffer();
-    const QImage& got = run.screen().Picture();
+    const QImage got = run.screen().Picture();
     ASSERT_EQ(got.width(), want.Width());
     ASSERT_EQ(got.height(), want.Height());
     EXPECT_EQ(got.width(), f.View().Zoom ? 2 * f.View().ViewSize.x : f.View().ViewSize.x);

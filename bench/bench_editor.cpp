@@ -1,0 +1,120 @@
+// The editor window on the offscreen platform with the busy map (bench/BusyMap.h).
+//
+// editor/redraw_1080p: from a move of the view to the map control repainted, with a map area of
+// 1920 x 1080 pixels; each iteration moves the view to another place, draws the pending screen and
+// radar redraws and repaints the control.
+//
+// editor/start_to_map: the whole program as a process, `velkor --data DIR --screenshot FILE SCENARIO`
+// on the busy map written as a scenario file: start-up, data set, image cache, the scenario opened,
+// the window drawn and written as PNG. Timed by the wall clock.
+//
+// Figures (bench/figures.txt): editor_redraw_1080p in ms (target at most 2), editor_start_to_map
+// in ms of wall time (target at most 400).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QScrollBar>
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "bench/BusyMap.h"
+#include "core/ReplaceFile.h"
+#include "edit/ScenarioDocument.h"
+#include "editor/EditForm.h"
+#include "editor/ImageControl.h"
+#include "scenario/Scenario.h"
+#include "scenario/ScenarioSources.h"
+
+extern char** environ;
+
+namespace {
+
+void editor_redraw_1080p(benchmark::State& state) {
+  TBusyMap& map = BusyMap();
+  if (!map.ok()) {
+    state.SkipWithError(map.error().c_str());
+    return;
+  }
+  TRecordingSink sink;
+  TScopedMessageSink scope(&sink);
+  TEditFormOptions options;
+  options.screenshotFile = QString();  // no start-up picker: the scenario is added below
+  TEditForm form(map.cache(), options);
+  form.pickScenario = [](QString&) { return false; };
+  auto scenario = OpenScenarioFromText(map.scenario().PutIni(), "busy.ini", form.View().VisibleMask);
+  form.AddAndShow(std::make_unique<TScenarioDocument>(std::move(scenario)));
+  form.showNormal();
+  // A map area of 1920 x 1080: the control is the area less the scroll bars.
+  auto* screen = form.findChild<TImageControl*>("Screen");
+  for (int round = 0; round < 3 && screen->size() != QSize(1920, 1080); ++round) {
+    QApplication::processEvents();
+    form.resize(form.size() + QSize(1920, 1080) - screen->size());
+    QApplication::processEvents();
+  }
+  if (screen->size() != QSize(1920, 1080)) {
+    const std::string got = std::to_string(screen->width()) + " x " + std::to_string(screen->height());
+    state.SkipWithError(("the map control got " + got + " pixels, not 1920 x 1080").c_str());
+    return;
+  }
+  int step = 0;
+  for (auto _ : state) {
+    ++step;
+    form.CenterViewOn(40 + (step % 7) * 6, 40 + (step % 5) * 8);
+    form.FlushRedraws();
+    screen->repaint();
+  }
+  state.counters["objects"] = map.objects();
+}
+BENCHMARK(editor_redraw_1080p)->Name("editor/redraw_1080p")->Unit(benchmark::kMillisecond);
+
+void editor_start_to_map(benchmark::State& state) {
+  TBusyMap& map = BusyMap();
+  if (!map.ok()) {
+    state.SkipWithError(map.error().c_str());
+    return;
+  }
+  const std::string scenario = map.dataDir() + "/scbusy.ini";
+  const std::string shot = map.dataDir() + "/shot.png";
+  if (!ReplaceFile(scenario, map.scenario().PutIni())) {
+    state.SkipWithError("cannot write the busy scenario");
+    return;
+  }
+  const std::string data = map.dataDir();
+  std::vector<std::string> args = {VELKOR_EXE, "-platform", "offscreen", "--data", data, "--screenshot", shot, scenario};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (rc != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("velkor --screenshot failed");
+      return;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+}
+BENCHMARK(editor_start_to_map)->Name("editor/start_to_map")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
