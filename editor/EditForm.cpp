@@ -324,9 +324,11 @@ void TEditForm::ShowWorkingWindow() {
   centralWidget()->show();
   if (options_.screenshotSize.isValid()) {
     resize(options_.screenshotSize);
-  } else {
-    showMaximized();
+    return;
   }
+  // As large as the screen allows; a window manager then maximizes it properly.
+  if (QScreen* s = screen()) setGeometry(s->availableGeometry());
+  showMaximized();
 }
 
 bool TEditForm::eventFilter(QObject* watched, QEvent* event) {
