@@ -79,6 +79,8 @@ TSetupForm::TSetupForm(QWidget* parent) : QDialog(parent) {
   // A click on the directory already shown runs the check again (the files may have come since).
   connect(tree_, &QTreeView::clicked, this, [this](const QModelIndex& index) { DirectoryChanged(index); });
   connect(roots_, &QComboBox::activated, this, [this](int row) { RootChanged(row); });
+  // The tree fills in as the directories are read: keep the directory shown in view.
+  connect(dirModel_, &QFileSystemModel::directoryLoaded, this, [this] { RevealCurrent(); });
 }
 
 void TSetupForm::Prepare(const QString& message, int mode, const QString& startDirectory) {
@@ -94,12 +96,18 @@ TModalResult TSetupForm::Execute() {
   return exec() == QDialog::Accepted ? TModalResult::Ok : TModalResult::Abort;
 }
 
+void TSetupForm::RevealCurrent() {
+  const QModelIndex current = tree_->currentIndex();
+  for (QModelIndex up = current.parent(); up.isValid(); up = up.parent()) tree_->expand(up);
+  tree_->scrollTo(current, QAbstractItemView::PositionAtCenter);
+}
+
 void TSetupForm::ShowDirectory(const QString& path) {
   const QModelIndex index = dirModel_->index(path);
   checking_ = false;
   tree_->setCurrentIndex(index);
-  tree_->scrollTo(index);
   checking_ = true;
+  RevealCurrent();
   files_->setRootIndex(fileModel_->setRootPath(path));
   for (int row = 0; row < roots_->count(); ++row) {
     if (path.startsWith(roots_->itemText(row))) roots_->setCurrentIndex(row);
@@ -113,7 +121,7 @@ void TSetupForm::ChooseDirectory(const QString& path) {
     DirectoryChanged(index);
   } else {
     tree_->setCurrentIndex(index);  // runs DirectoryChanged
-    tree_->scrollTo(index);
+    RevealCurrent();
   }
 }
 

@@ -44,6 +44,8 @@ protected:
 
 private:
   void ShowDirectory(const QString& path);
+  // Expands the tree down to the directory shown and scrolls it into view.
+  void RevealCurrent();
   void DirectoryChanged(const QModelIndex& index);
   void RootChanged(int row);
   bool Check(const QString& path) const;
