@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
@@ -74,7 +75,11 @@ TEST(ScenarioPicker, WindowHasItsCaptionSizeAndControls) {
   EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1);
   EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1);
   QListWidget& list = ListOf(picker);
-  EXPECT_TRUE(QFontInfo(list.font()).fixedPitch());
+  // Fixed pitch, so that the columns line up: every character as wide as any other.
+  const QFontMetrics metrics(list.font());
+  EXPECT_EQ(metrics.horizontalAdvance("iiiiiiii"), metrics.horizontalAdvance("MMMMMMMM"))
+      << QFontInfo(list.font()).family().toStdString();
+  EXPECT_EQ(metrics.horizontalAdvance("        "), metrics.horizontalAdvance("<no nam>"));
   EXPECT_FALSE(list.isSortingEnabled());  // the lines come in the list order already
   for (const char* name : {"OKBtn", "CancelBtn", "RefreshBtn"}) {
     auto* button = picker.findChild<QPushButton*>(name);
