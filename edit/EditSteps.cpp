@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "edit/ObjectCopy.h"
+#include "scenario/HouseObjects.h"
 #include "scenario/Scenario.h"
 
 void MarkObjectsChanged(TScenario& scenario) {
@@ -85,4 +87,51 @@ void TMapRectStep::Set(TScenario& scenario, const TRect& r) {
   scenario.MapWidth = r.width;
   scenario.MapHeight = r.height;
   scenario.RadarDirty = true;
+}
+
+TObjectStateStep::TObjectStateStep(TIniObject* object, std::unique_ptr<TIniObject> other)
+    : object_(object), other_(std::move(other)) {}
+
+TObjectStateStep::~TObjectStateStep() = default;
+
+void TObjectStateStep::Swap(TScenario& scenario) {
+  scenario.ExcludeObject(object_);
+  SwapObjects(*object_, *other_);
+  scenario.InsertObject(object_);
+  MarkObjectsChanged(scenario);
+}
+
+int32_t TObjectStateStep::Changes() const {
+  if (object_->Kind == TObjectKind::WayPoint) return TChange::Objects | TChange::Waypoints;
+  if (object_->Kind == TObjectKind::Trigger || object_->Kind == TObjectKind::TeamType) return TChange::Ai;
+  return TChange::Objects;
+}
+
+TOrderStep::TOrder TOrderStep::Take(const TScenario& scenario) {
+  TOrder order;
+  order.objects.reserve(static_cast<size_t>(scenario.Objects.Count()));
+  for (int32_t i = 0; i < scenario.Objects.Count(); ++i) order.objects.push_back(scenario.Objects.Object(i));
+  order.search.reserve(static_cast<size_t>(scenario.Search.Count()));
+  for (int32_t i = 0; i < scenario.Search.Count(); ++i) order.search.push_back(scenario.Search.Object(i));
+  return order;
+}
+
+void TOrderStep::Put(TScenario& scenario, const TOrder& order) {
+  // Same objects, another order: drop the references and store them again as they were.
+  if (order.objects.size() != static_cast<size_t>(scenario.Objects.Count()) ||
+      order.search.size() != static_cast<size_t>(scenario.Search.Count()))
+    return;
+  for (size_t i = 0; i < order.objects.size(); ++i) scenario.Objects.AtPut(static_cast<int32_t>(i), order.objects[i]);
+  for (size_t i = 0; i < order.search.size(); ++i) scenario.Search.AtPut(static_cast<int32_t>(i), order.search[i]);
+  MarkObjectsChanged(scenario);
+}
+
+void TBaseNumbersStep::Undo(TScenario& scenario) {
+  for (const TNumber& n : numbers_) static_cast<THouseMapObject*>(n.entry)->Number = n.before;
+  order_.Undo(scenario);
+}
+
+void TBaseNumbersStep::Redo(TScenario& scenario) {
+  for (const TNumber& n : numbers_) static_cast<THouseMapObject*>(n.entry)->Number = n.after;
+  order_.Redo(scenario);
 }

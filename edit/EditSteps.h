@@ -49,6 +49,60 @@ private:
   bool owned_;
 };
 
+// An object whose fields changed (cell, type, names, numbers...): the step keeps the other state in
+// a copy and swaps it in, taking the object out of the lists and putting it back so that its keys
+// are sorted again. Made after the change with a copy taken before it.
+class TObjectStateStep : public TEditStep {
+public:
+  TObjectStateStep(TIniObject* object, std::unique_ptr<TIniObject> other);
+  ~TObjectStateStep() override;
+  void Undo(TScenario& scenario) override { Swap(scenario); }
+  void Redo(TScenario& scenario) override { Swap(scenario); }
+  int32_t Changes() const override;
+
+private:
+  void Swap(TScenario& scenario);
+  TIniObject* object_;
+  std::unique_ptr<TIniObject> other_;
+};
+
+// The order of the object lists, before and after a re-sort that may permute objects with equal
+// keys (renumbering the base plan). Both orders hold the same objects.
+class TOrderStep : public TEditStep {
+public:
+  struct TOrder {
+    std::vector<TIniObject*> objects, search;
+  };
+  static TOrder Take(const TScenario& scenario);
+  TOrderStep(TOrder before, TOrder after) : before_(std::move(before)), after_(std::move(after)) {}
+  void Undo(TScenario& scenario) override { Put(scenario, before_); }
+  void Redo(TScenario& scenario) override { Put(scenario, after_); }
+  int32_t Changes() const override { return TChange::Objects; }
+
+private:
+  static void Put(TScenario& scenario, const TOrder& order);
+  TOrder before_, after_;
+};
+
+// Base entries renumbered (their numbers do not take part in the list order) together with the
+// order of the lists, which the renumbering re-sorts.
+class TBaseNumbersStep : public TEditStep {
+public:
+  struct TNumber {
+    TIniObject* entry;
+    int32_t before, after;
+  };
+  TBaseNumbersStep(std::vector<TNumber> numbers, TOrderStep order)
+      : numbers_(std::move(numbers)), order_(std::move(order)) {}
+  void Undo(TScenario& scenario) override;
+  void Redo(TScenario& scenario) override;
+  int32_t Changes() const override { return TChange::Objects; }
+
+private:
+  std::vector<TNumber> numbers_;
+  TOrderStep order_;
+};
+
 // The playable rectangle, before and after.
 class TMapRectStep : public TEditStep {
 public:
