@@ -46,6 +46,11 @@ void TMainForm::Release() {
 }
 
 bool TMainForm::AskForDirectory(const QString& message, int mode, const QString& start, QString& chosen) {
+  // A screenshot run asks nobody: it says what is missing and ends.
+  if (!commandLine_.screenshotFile.isEmpty()) {
+    ShowMessage(message.toStdString());
+    return false;
+  }
   TSetupForm form;
   form.Prepare(message, mode, start);
   const bool found = form.Execute() == TModalResult::Ok;
@@ -124,7 +129,11 @@ TEditFormOptions TMainForm::EditorOptions() const {
 }
 
 void TMainForm::Run() {
-  if (Startup()) showEditor();
+  if (Startup()) {
+    showEditor();
+  } else {
+    exitCode_ = 1;
+  }
   close();
   // Ends the program's event loop, which Run is called from. Outside any loop (tests call it
   // directly) a request to quit would only make the next modal dialog return at once.

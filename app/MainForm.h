@@ -42,12 +42,13 @@ public:
   const TCommandLine& CommandLine() const { return commandLine_; }
   // The editor window's options from the command line and the settings.
   TEditFormOptions EditorOptions() const;
-  // The program's exit code (the editor's, after a screenshot run).
+  // The program's exit code: the editor's after a screenshot run; 1 when the start-up ended it.
   int ExitCode() const { return exitCode_; }
 
 private:
   int RunEditor();
   // The setup dialog with the message and mode; true with `chosen` set when a directory passed.
+  // In a screenshot run only the message is shown, and the answer is no.
   bool AskForDirectory(const QString& message, int mode, const QString& start, QString& chosen);
   bool ResolveMixPath1();
   bool ResolveMixPath2();

@@ -11,9 +11,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(ApplicationTitle);
   QApplication::setApplicationDisplayName(ApplicationTitle);
-  TQtMessageSink sink;
-  TScopedMessageSink scoped(&sink);
-
   const TCommandLine commandLine = ParseCommandLine(QCoreApplication::arguments());
   if (commandLine.help) {
     std::fputs(qPrintable(CommandLineHelp()), stdout);
@@ -23,6 +20,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "velkor: %s\n%s\n", qPrintable(commandLine.error), qPrintable(CommandLineUsage()));
     return 2;
   }
+
+  // Messages are boxes for a user; a screenshot run has none and writes them to standard error.
+  TQtMessageSink sink;
+  TScopedMessageSink scoped(commandLine.screenshotFile.isEmpty() ? static_cast<TMessageSink*>(&sink) : nullptr);
 
   TMainForm mainForm;
   mainForm.SetCommandLine(commandLine);

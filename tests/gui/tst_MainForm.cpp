@@ -389,6 +389,40 @@ TEST(MainForm, ASettingsFileThatCannotBeUsedStillStarts) {
   EXPECT_EQ(form.RefreshDelay(), 25);
 }
 
+TEST(MainForm, AScreenshotRunAsksNothingAndEndsWithOneWhenTheDataIsMissing) {
+  struct Row {
+    const char* what;
+    bool vorn1InData;  // the --data directory holds vorn1.mix
+    const char* message;
+  };
+  const Row rows[] = {
+      {"no vorn1.mix", false, "Stormline:Ironfall data file not found: vorn1.mix"},
+      {"no main archives", true,
+       "Stormline:Ironfall data files not found: vorn.mix (or conquer.mix, interior.mix, snow.mix, "
+       "temperat.mix and general.mix)."},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    StartupRun run;
+    testutil::TempDir data;
+    if (r.vorn1InData) {
+      ASSERT_TRUE(QFile::copy(Q(testutil::DemoDataDir()) + "vorn1.mix", Q(data.file("vorn1.mix"))));
+    }
+    TCommandLine commandLine;
+    commandLine.dataDir = Q(data.str());
+    commandLine.screenshotFile = Q(run.work.file("shot.png"));
+    TMainForm form;
+    form.SetCommandLine(commandLine);
+    int shown = 0;
+    form.showEditor = [&] { ++shown; };
+    NoModalExpected guard;
+    form.Run();
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(form.ExitCode(), 1);
+    EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{r.message});
+  }
+}
+
 TEST(MainForm, EditorOptionsComeFromTheCommandLine) {
   TCommandLine commandLine;
   commandLine.scenario = "maps/scx.ini";
