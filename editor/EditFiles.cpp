@@ -33,9 +33,7 @@ constexpr int MapSizeLimit = 9216;
 
 }  // namespace
 
-void TEditForm::EndGestures() {
-  // Pointer editing ends its move and takes back a tentative placement here.
-}
+void TEditForm::EndGestures() { pointer_->EndGestures(); }
 
 void TEditForm::SetCurrentScenario(TScenarioDocument* document) {
   if (current_) current_->Scenario().ViewOrigin = {view_.ViewOrigin.x, view_.ViewOrigin.y};
@@ -77,7 +75,8 @@ void TEditForm::UpdateFileMenu() {
     item->setVisible(n > 0);
     item->setEnabled(n > 0);
   }
-  for (QAction* item : {editMenu_->menuAction(), zoomItem_, gridItem_, visibleMenu_->menuAction(), modeMenu_->menuAction()}) {
+  for (QAction* item : {editMenu_->menuAction(), zoomItem_, gridItem_, visibleMenu_->menuAction(), modeMenu_->menuAction(),
+                        blockMenu_->menuAction()}) {
     item->setVisible(n > 0);
     item->setEnabled(n > 0);
   }
@@ -222,6 +221,7 @@ void TEditForm::RemoveDocument(TScenarioDocument* document) {
   if (it == openScenarios_.end()) return;
   std::unique_ptr<TScenarioDocument> gone = std::move(*it);
   openScenarios_.erase(it);
+  pointer_->Forget();
   if (current_ == document) current_ = nullptr;
 }
 

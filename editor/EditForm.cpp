@@ -19,6 +19,7 @@
 
 #include "core/Messages.h"
 #include "core/ReplaceFile.h"
+#include "dialogs/ObjectForms.h"
 #include "dialogs/SetVisibleForm.h"
 #include "edit/ModeLists.h"
 #include "edit/ScenarioDocument.h"
@@ -68,6 +69,7 @@ TEditForm::TEditForm(TGrData& cache, TEditFormOptions options, QWidget* parent)
   setWindowTitle(ApplicationTitle);
   qApp->installEventFilter(this);
   previewPicture_ = NewRawImage(PreviewWidth, PreviewHeight);
+  pointer_ = std::make_unique<TPointerTool>(static_cast<TPointerHost&>(*this));
   askSaveFileName = [this](const QString& proposed) {
     QFileDialog dialog(this, "Save as", QDir::current().filePath(proposed), "Scenario files (*.ini *.mpr)");
     dialog.setObjectName("SaveDialog1");
@@ -95,6 +97,7 @@ TEditForm::TEditForm(TGrData& cache, TEditFormOptions options, QWidget* parent)
   BuildMapArea();
   BuildSidePanel();
   visibleForm_ = new TSetVisibleForm(this);
+  objectDialogs_ = {new TEFBuilding(this), new TEFBase(this), new TEFUnit(this), new TEFVessel(this), new TEFInfant(this)};
 
   // Window creation: fixed lists, no mode, the file menu for no scenario; only the menu bar shows.
   for (int list = 6; list <= 8; ++list) FillList(list);
@@ -112,6 +115,7 @@ TEditForm::TEditForm(TGrData& cache, TEditFormOptions options, QWidget* parent)
 
 TEditForm::~TEditForm() {
   qApp->removeEventFilter(this);
+  pointer_->Forget();
   screenTimer_->stop();
   radarTimer_->stop();
   current_ = nullptr;
@@ -203,8 +207,14 @@ void TEditForm::BuildMenus() {
     }
   }
   modeMenu_->addSeparator();
+  clearItem_ = AddItem(modeMenu_, "Clear1", "C&lear", QKeySequence(Qt::CTRL | Qt::Key_C), [this] { Clear1Click(); });
+  clearItem_->setCheckable(true);
   fixedItem_ = AddItem(modeMenu_, "Fixed1", "&Fixed", QKeySequence(Qt::CTRL | Qt::Key_F), [this] { Fixed1Click(); });
   fixedItem_->setCheckable(true);
+  // Opening a mode menu forgets a pick or delete that waits for a mode.
+  connect(popupMenu1_, &QMenu::aboutToShow, this, [this] { pointer_->SetPendingAction(TPointerTool::TPending::None); });
+  connect(modeMenu_, &QMenu::aboutToShow, this, [this] { pointer_->SetPendingAction(TPointerTool::TPending::None); });
+  BuildBlockMenu();
 }
 
 void TEditForm::BuildMapArea() {
@@ -214,6 +224,7 @@ void TEditForm::BuildMapArea() {
   screen_->onPress = [this](QMouseEvent* e) { ScreenMouseDown(e); };
   screen_->onMove = [this](QMouseEvent* e) { ScreenMouseMove(e); };
   screen_->onRelease = [this](QMouseEvent* e) { ScreenMouseUp(e); };
+  screen_->onDoubleClick = [this](QMouseEvent* e) { ScreenDblClick(e); };
   screen_->onResize = [this] { UpdateViewSize(); };
   hScrollBar_ = new QScrollBar(Qt::Horizontal, mapArea_);
   hScrollBar_->setObjectName("HScrollBar");
@@ -233,7 +244,7 @@ void TEditForm::BuildSidePanel() {
   radar_->onPress = [this](QMouseEvent* e) { RadarMouse(e, true); };
   radar_->onMove = [this](QMouseEvent* e) { RadarMouse(e, false); };
   std::function<void()> actions[6] = {[this] { Zoom1Click(); },  [this] { Grid1Click(); },
-                                      [] {},                      [this] { Fixed1Click(); },
+                                      [this] { Clear1Click(); },  [this] { Fixed1Click(); },
                                       [this] { Set1Click(); },    [] {}};
   for (int i = 0; i < 6; ++i) {
     auto* b = new QToolButton(sidePanel_);
@@ -250,8 +261,7 @@ void TEditForm::BuildSidePanel() {
     });
     buttons_[static_cast<size_t>(i)] = b;
   }
-  // Clear mode and text mode come with pointer editing and the text editor.
-  buttons_[2]->setEnabled(false);
+  // Text mode comes with the text editor.
   buttons_[5]->setEnabled(false);
 
   notebook_ = new QStackedWidget(sidePanel_);

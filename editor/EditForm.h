@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+#include "edit/BlockCommands.h"
+#include "edit/PointerTool.h"
 #include "graphics/RawImage.h"
 #include "scenario/MapView.h"
 
@@ -31,6 +33,8 @@ class TImageControl;
 class TScenario;
 class TScenarioDocument;
 class TSetVisibleForm;
+class TEFObject;
+class TMapObject;
 
 // What the program hands the editor window when it shows it.
 struct TEditFormOptions {
@@ -44,7 +48,7 @@ struct TEditFormOptions {
   int refreshDelay = 25;
 };
 
-class TEditForm : public QMainWindow {
+class TEditForm : public QMainWindow, private TPointerHost {
   Q_OBJECT
 public:
   static constexpr int MaxOpenScenarios = 9;
@@ -60,9 +64,9 @@ public:
   int OpenCount() const { return static_cast<int>(openScenarios_.size()); }
   TScenarioDocument* OpenDocument(int i) const;
   TMapView& View() { return view_; }
-  int Mode() const { return mode_; }
-  int32_t SelectedType() const { return selectedType_; }
-  bool FixedMode() const { return fixedMode_; }
+  int Mode() const override { return mode_; }
+  int32_t SelectedType() const override { return selectedType_; }
+  bool FixedMode() const override { return fixedMode_; }
   bool FirstActivation() const { return firstActivation_; }
   // The widgets of the object list area, by list number 1..10.
   QListWidget* ListBox(int list) const { return list >= 1 && list <= 10 ? lists_[static_cast<size_t>(list - 1)] : nullptr; }
@@ -93,7 +97,7 @@ public:
   void SetVisible(int32_t bits, bool on);
 
   // --- modes, lists, preview
-  void SetMode(int m);
+  void SetMode(int m) override;
   void UpdatePreview();
   void RefillLists();
 
@@ -108,6 +112,21 @@ public:
   bool CloseCurrent();
   void AskQuit();
   void CheckMapSize();
+  // The pointer on the map (placing, moving, deleting).
+  TPointerTool& Pointer() { return *pointer_; }
+  const TCopyBuffer& CopyBuffer() const { return copyBuffer_; }
+  // The property dialog of a kind (TObjectKind bit of base, structure, unit, ship, infantry).
+  TEFObject* ObjectDialog(int32_t kind) const;
+  // Block commands.
+  void Block1Click();
+  void ClearlandClick(int tag);
+  void ClearTemplate1Click();
+  void FillOverlayClick();
+  void Setbounds1Click();
+  void CopyBlockClick();
+  void PasteBlockClick();
+  void Pasteclip1Click();
+  void Clear1Click();
   // Undo and redo on the current scenario.
   void Undo1Click();
   void Redo1Click();
@@ -161,10 +180,27 @@ private:
   void ScreenMouseDown(QMouseEvent* e);
   void ScreenMouseMove(QMouseEvent* e);
   void ScreenMouseUp(QMouseEvent* e);
-  QPoint MapPixelAt(const QPoint& controlPos) const;
-  void DragScroll(const QPoint& mapPixel, bool shift);
+  void ScreenDblClick(QMouseEvent* e);
   bool ScrollKey(int key, Qt::KeyboardModifiers modifiers);
   void UpdateVisibleMenu();
+
+  // pointer host
+  TScenarioDocument* Document() override { return current_; }
+  const TTemplateShapes& Shapes() override;
+  int32_t VisibleMask() const override { return view_.VisibleMask; }
+  bool Zoom() const override { return view_.Zoom; }
+  TPoint ScrollPosition() const override;
+  std::string SelectedWaypointEntry() const override;
+  void SelectListEntry(int mode, const std::string& text) override;
+  int ChooseKind(const std::vector<int>& modes, TPoint at) override;
+  void EditObject(TMapObject* object) override;
+  void RefreshWaypointEntry(const TWayPoint& waypoint) override;
+  void DragScroll(TPoint mapPixel, bool shift) override;
+  void SetCursor(TCursorKind cursor) override;
+  void BlockCorner(int32_t column, int32_t row) override;
+  void BlockDeselect() override;
+  void BuildBlockMenu();
+  void AfterBlockCommand();
 
   // modes
   QListWidget* ModeListBox(int mode) const;
@@ -223,8 +259,17 @@ private:
   TSetVisibleForm* visibleForm_ = nullptr;
   QWidget* picker_ = nullptr;
 
+  // editing
+  std::unique_ptr<TPointerTool> pointer_;
+  std::unique_ptr<TTemplateShapes> shapes_;
+  TCopyBuffer copyBuffer_;
+  std::vector<TEFObject*> objectDialogs_;
+
   // menus
   QMenu* fileMenu_ = nullptr;
+  QMenu* blockMenu_ = nullptr;
+  QAction* clearItem_ = nullptr;
+  std::vector<QAction*> blockItems_;
   QMenu* editMenu_ = nullptr;
   QMenu* visibleMenu_ = nullptr;
   QMenu* modeMenu_ = nullptr;

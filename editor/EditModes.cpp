@@ -54,6 +54,8 @@ void TEditForm::UpdateModeChecks() {
   buttons_[0]->setChecked(view_.Zoom);
   buttons_[1]->setChecked(view_.Grid);
   buttons_[3]->setChecked(fixedMode_);
+  buttons_[2]->setChecked(pointer_->ClearLocked());
+  clearItem_->setChecked(pointer_->ClearLocked());
 }
 
 void TEditForm::SetMode(int m) {
@@ -74,8 +76,12 @@ void TEditForm::SetMode(int m) {
 }
 
 void TEditForm::ModeFromMenu(QAction* item) {
-  if (current_) SetMode(item->data().toInt());
-  else UpdateModeChecks();  // the check marks stay with the mode
+  if (!current_) {
+    UpdateModeChecks();  // the check marks stay with the mode
+    return;
+  }
+  SetMode(item->data().toInt());
+  pointer_->PerformPendingAction();
 }
 
 void TEditForm::Fixed1Click() {
@@ -136,7 +142,10 @@ void TEditForm::UpdatePreview() {
   }
   preview_->show();
   preview_->ShowRawImage(*previewPicture_);
-  // A placement still held on the map takes the new type (pointer editing).
+  // A placement still held on the map takes the new type.
+  if ((mode_ == TEditMode::Templates || (mode_ >= TEditMode::Terrain && mode_ <= TEditMode::Infantry)) &&
+      pointer_->Tentative())
+    pointer_->ReplaceTentative();
 }
 
 void TEditForm::ListBox8DblClick() {

@@ -137,40 +137,6 @@ void TEditForm::Set1Click() {
   SetVisible(mask, true);
 }
 
-QPoint TEditForm::MapPixelAt(const QPoint& p) const {
-  const int x = view_.Zoom ? p.x() / 2 : p.x();
-  const int y = view_.Zoom ? p.y() / 2 : p.y();
-  return {x + hScrollBar_->value(), y + vScrollBar_->value()};
-}
-
-void TEditForm::DragScroll(const QPoint& p, bool shift) {
-  if (!shift) {
-    dragScrolling_ = false;
-    return;
-  }
-  if (!dragScrolling_) {
-    dragAnchor_ = p;
-    dragScrolling_ = true;
-  }
-  SetScrollPositions(hScrollBar_->value() - (p.x() - dragAnchor_.x()), vScrollBar_->value() - (p.y() - dragAnchor_.y()));
-}
-
-void TEditForm::ScreenMouseDown(QMouseEvent* e) {
-  if (!current_) return;
-  const bool shift = e->modifiers() & Qt::ShiftModifier;
-  DragScroll(MapPixelAt(e->position().toPoint()), shift);
-  screen_->setCursor(shift ? Qt::ClosedHandCursor : Qt::ArrowCursor);
-}
-
-void TEditForm::ScreenMouseMove(QMouseEvent* e) {
-  if (!current_) return;
-  const bool shift = e->modifiers() & Qt::ShiftModifier;
-  DragScroll(MapPixelAt(e->position().toPoint()), shift);
-  screen_->setCursor(shift ? Qt::ClosedHandCursor : Qt::ArrowCursor);
-}
-
-void TEditForm::ScreenMouseUp(QMouseEvent*) {}
-
 bool TEditForm::ScrollKey(int key, Qt::KeyboardModifiers modifiers) {
   if (!(modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier))) return false;
   int dx = 0, dy = 0;
