@@ -1,5 +1,7 @@
 #include "core/Collect.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "core/RunError.h"
@@ -21,7 +23,7 @@ TObject* TCollect::At(int32_t index) const {
 
 void TCollect::AtDelete(int32_t index) {
   if (index < 0 || index >= count_) RunError(RunErrorRangeCheck, "collection index out of range");
-  for (int32_t i = index; i < count_ - 1; ++i) items_[static_cast<size_t>(i)] = items_[static_cast<size_t>(i) + 1];
+  items_.erase(items_.begin() + index);
   --count_;
 }
 
@@ -35,8 +37,7 @@ bool TCollect::AtInsert(int32_t index, TObject* item) {
   if (index < 0 || index > count_) RunError(RunErrorRangeCheck, "collection index out of range");
   if (count_ == limit_) SetLimit(count_ + delta_);
   if (count_ == limit_) return false;  // MaxCollectSize reached
-  for (int32_t i = count_; i > index; --i) items_[static_cast<size_t>(i)] = items_[static_cast<size_t>(i) - 1];
-  items_[static_cast<size_t>(index)] = item;
+  items_.insert(items_.begin() + index, item);
   ++count_;
   return true;
 }
@@ -48,7 +49,10 @@ void TCollect::AtPut(int32_t index, TObject* item) {
 
 void TCollect::Delete(TObject* item) { AtDelete(IndexOf(item)); }
 
-void TCollect::DeleteAll() { count_ = 0; }
+void TCollect::DeleteAll() {
+  items_.clear();
+  count_ = 0;
+}
 
 void TCollect::Error(int32_t code) { RunError(RunErrorCollectBase - code, "collection error"); }
 
@@ -59,6 +63,7 @@ void TCollect::Free_(TObject* item) {
 
 void TCollect::FreeAll() {
   for (int32_t i = 0; i < count_; ++i) FreeItem(items_[static_cast<size_t>(i)]);
+  items_.clear();
   count_ = 0;
 }
 
@@ -75,13 +80,21 @@ bool TCollect::Insert(TObject* item) { return AtInsert(count_, item); }
 
 void TCollect::SetLimit(int32_t limit) {
   if (limit < count_) limit = count_;
-  if (limit > MaxCollectSize) limit = MaxCollectSize;
+  if (limit > maxSize_) limit = maxSize_;
   if (limit == limit_) return;
-  std::vector<TObject*> fresh(static_cast<size_t>(limit), nullptr);
-  for (int32_t i = 0; i < count_; ++i) fresh[static_cast<size_t>(i)] = items_[static_cast<size_t>(i)];
-  items_.swap(fresh);
+  // Limit is the capacity the collection promises; the slots themselves grow with the items (the
+  // vector's growth is geometric), so a list growing by a small Delta to millions of items is not
+  // copied once per step, and an almost empty list takes almost no memory.
   if (limit == 0) items_.shrink_to_fit();
   limit_ = limit;
+}
+
+void TCollect::SetMaxSize(int32_t maxSize) {
+  if (maxSize < 1) maxSize = 1;
+  if (maxSize > LargeCollectSize) maxSize = LargeCollectSize;
+  if (maxSize < count_) maxSize = count_;
+  maxSize_ = maxSize;
+  if (limit_ > maxSize_) SetLimit(maxSize_);
 }
 
 TSortedCollect::TSortedCollect(int32_t limit, int32_t delta) : TCollect(limit, delta) { Duplicates = true; }
@@ -115,6 +128,30 @@ bool TSortedCollect::Insert(TObject* item) {
   int32_t index = 0;
   if (!Search(KeyOf(item), index) || Duplicates) return AtInsert(index, item);
   return false;
+}
+
+void TSortedCollect::InsertAll(std::vector<TObject*>& items, std::vector<TObject*>& rejected) {
+  rejected.clear();
+  const size_t room = static_cast<size_t>(maxSize_ - count_);
+  if (items.size() > room) {
+    rejected.assign(items.begin() + static_cast<std::ptrdiff_t>(room), items.end());
+    items.resize(room);
+  }
+  // Inserted one by one, each item goes in front of the equal keys already there: among equal keys
+  // the last inserted comes first. A stable sort of the reversed batch gives that order within the
+  // batch, and a merge that takes the batch's item first on equal keys puts it in front of the
+  // items stored before.
+  std::reverse(items.begin(), items.end());
+  auto less = [this](const TObject* a, const TObject* b) { return Compare(KeyOf(a), KeyOf(b)) < 0; };
+  std::stable_sort(items.begin(), items.end(), less);
+  std::vector<TObject*> merged;
+  merged.reserve(static_cast<size_t>(count_) + items.size());
+  std::merge(items.begin(), items.end(), items_.begin(), items_.begin() + count_, std::back_inserter(merged), less);
+  const int32_t total = static_cast<int32_t>(merged.size());
+  if (total > limit_) SetLimit(total);
+  items_.swap(merged);
+  count_ = total;
+  items.clear();
 }
 
 int32_t TSortedCollect::IndexOf(const TObject* item) const {

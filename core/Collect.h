@@ -13,8 +13,11 @@
 // destructor (FreeAll or DeleteAll), otherwise ~TCollect releases the remaining items with
 // TCollect::FreeItem.
 //
-// Capacity: at most MaxCollectSize items. An insert into a full collection is refused: AtInsert and
-// Insert return false, nothing is stored and the item still belongs to the caller.
+// Capacity: at most MaxSize() items - MaxCollectSize unless the owner sets a larger ceiling with
+// SetMaxSize (lists whose length comes from file data: document sections and records, a scenario's
+// objects). An insert into a full collection is refused: AtInsert and Insert return false, nothing
+// is stored and the item still belongs to the caller. Growth by Delta costs amortised constant time
+// per item whatever Delta is.
 //
 // Programming faults stop the program through RunError: an index outside the stated range in At,
 // AtDelete, AtInsert or AtPut (255), the base Compare (254), Error(code) (212 - code).
@@ -26,8 +29,11 @@
 
 #include "core/Object.h"
 
-// Capacity ceiling of every collection.
+// Capacity ceiling of a collection unless its owner sets another.
 constexpr int32_t MaxCollectSize = 100000;
+// The ceiling for lists that grow with the data a file holds: far more items than a file of the
+// sizes this program reads can produce, and far fewer than the item count's range.
+constexpr int32_t LargeCollectSize = int32_t{1} << 28;
 
 // Run-time error numbers of the collections.
 constexpr int RunErrorRangeCheck = 255;
@@ -45,6 +51,9 @@ public:
   int32_t Count() const { return count_; }
   int32_t Limit() const { return limit_; }
   int32_t Delta() const { return delta_; }
+  int32_t MaxSize() const { return maxSize_; }
+  // Sets the capacity ceiling (1..LargeCollectSize; a value below Count is raised to Count).
+  void SetMaxSize(int32_t maxSize);
 
   // REQUIRES: 0 <= index < Count.
   TObject* At(int32_t index) const;
@@ -78,14 +87,15 @@ public:
   virtual int32_t IndexOf(const TObject* item) const;
   // Appends: AtInsert(Count, item). False when the collection is full.
   virtual bool Insert(TObject* item);
-  // New capacity: raised to Count, cut to MaxCollectSize; no change when it equals Limit.
+  // New capacity: raised to Count, cut to MaxSize(); no change when it equals Limit.
   virtual void SetLimit(int32_t limit);
 
 protected:
-  std::vector<TObject*> items_;  // Limit slots, the first Count in use
+  std::vector<TObject*> items_;  // the Count items in use (never more than Limit)
   int32_t count_ = 0;
   int32_t limit_ = 0;
   int32_t delta_ = 1;
+  int32_t maxSize_ = MaxCollectSize;
 };
 
 class TSortedCollect : public TCollect {
@@ -112,6 +122,12 @@ public:
   // Sorted insert. An item whose key equals existing keys goes in front of all of them when
   // Duplicates is true and is refused (false, not released) when it is false. False also when full.
   bool Insert(TObject* item) override;
+  // REQUIRES: Duplicates, and a Compare that orders keys consistently (a strict weak order).
+  // The same result as Insert on each item in turn, in linear-logarithmic time instead of quadratic:
+  // the items are stored in key order, each in front of the equal keys stored before it. Items that
+  // do not fit under MaxSize() are not stored: they are left in `rejected`, in their order, still
+  // the caller's. `items` is emptied.
+  void InsertAll(std::vector<TObject*>& items, std::vector<TObject*>& rejected);
   // Position of that very reference, found by its key and then, among equal keys, by identity.
   int32_t IndexOf(const TObject* item) const override;
   // Re-sorts all items in place with the current Compare. Not stable: items with equal keys are

@@ -74,13 +74,14 @@ public:
     std::vector<TIniObject*> objects, search;
   };
   static TOrder Take(const TScenario& scenario);
+  // Puts the lists back into an order taken of the same objects.
+  static void Put(TScenario& scenario, const TOrder& order);
   TOrderStep(TOrder before, TOrder after) : before_(std::move(before)), after_(std::move(after)) {}
   void Undo(TScenario& scenario) override { Put(scenario, before_); }
   void Redo(TScenario& scenario) override { Put(scenario, after_); }
   int32_t Changes() const override { return TChange::Objects; }
 
 private:
-  static void Put(TScenario& scenario, const TOrder& order);
   TOrder before_, after_;
 };
 

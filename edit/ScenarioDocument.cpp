@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "edit/EditSteps.h"
+#include "edit/ObjectCopy.h"
 #include "scenario/Scenario.h"
 
 TScenarioDocument::TScenarioDocument(std::unique_ptr<TScenario> scenario) : scenario_(std::move(scenario)) {}
@@ -23,8 +25,23 @@ bool TScenarioDocument::Redo() {
   return true;
 }
 
+std::string TScenarioDocument::SavedText() {
+  TScenario& s = *scenario_;
+  const TOrderStep::TOrder order = TOrderStep::Take(s);
+  std::vector<std::unique_ptr<TIniObject>> copies;
+  copies.reserve(order.objects.size());
+  for (TIniObject* o : order.objects) copies.push_back(CloneObject(*o));
+  const bool fences = s.FencesDirty;
+  std::string text = s.PutIni();
+  for (size_t i = 0; i < order.objects.size(); ++i)
+    if (copies[i]) AssignObject(*order.objects[i], *copies[i]);
+  TOrderStep::Put(s, order);
+  s.FencesDirty = fences;
+  return text;
+}
+
 bool TScenarioDocument::Save(const std::string& directory) {
-  if (!scenario_->Save(directory)) return false;
+  if (!scenario_->SaveText(directory, SavedText())) return false;
   history_.SetClean();
   Announce(0);
   return true;

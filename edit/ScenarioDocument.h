@@ -34,8 +34,12 @@ public:
   bool Undo();
   bool Redo();
 
-  // Writes the scenario to directory + FileName (the file it replaces is never destroyed); on
-  // success the current state becomes the saved one.
+  // The scenario's text as saving writes it. Saving numbers the objects and re-sorts the object
+  // lists (which may permute objects with equal keys); here the scenario is left exactly as it was,
+  // so that saving changes nothing an undo step refers to, and saving twice writes the same text.
+  std::string SavedText();
+  // Writes SavedText to directory + FileName (the file it replaces is never destroyed); on success
+  // the current state becomes the saved one.
   bool Save(const std::string& directory);
 
   // Called with TChange bits after every committed, undone or redone change.

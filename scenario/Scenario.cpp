@@ -36,7 +36,12 @@ bool IsPlainFileName(const std::string& name) {
 }  // namespace
 
 TScenario::TScenario(const std::string& fileName, int32_t& layerMask)
-    : FileName(Trim(fileName).substr(0, ScenarioFileNameMax)), LayerMask(layerMask) {}
+    : FileName(Trim(fileName).substr(0, ScenarioFileNameMax)), LayerMask(layerMask) {
+  // The object lists grow with the file: a flood of map objects must not crowd out the mission's
+  // triggers, team types, waypoints and cell triggers loaded after them.
+  Objects.SetMaxSize(LargeCollectSize);
+  Search.SetMaxSize(LargeCollectSize);
+}
 
 void TScenario::GetIni(const char* text, size_t length) {
   LoadDocument(text, length);
@@ -81,7 +86,12 @@ std::string TScenario::PutIni() {
 
 bool TScenario::Save(const std::string& directory) {
   if (!IsPlainFileName(FileName)) return false;
-  return ReplaceFile(directory + FileName, PutIni());
+  return SaveText(directory, PutIni());
+}
+
+bool TScenario::SaveText(const std::string& directory, const std::string& text) const {
+  if (!IsPlainFileName(FileName)) return false;
+  return ReplaceFile(directory + FileName, text);
 }
 
 void TScenario::Rename(const std::string& newName) {
@@ -137,8 +147,7 @@ void TScenario::ClearSelections() {
 }
 
 void TScenario::RemoveDigest() {
-  const int32_t i = Ini.SectionIndex(DigestSection);
-  if (i >= 0) Ini.Sections.AtFree(i);
+  Ini.RemoveSection(DigestSection);
 }
 
 void TScenario::MarkDirty() {

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/Object.h"
 #include "core/TextUtil.h"
@@ -59,6 +60,8 @@ public:
   // Refuses a FileName that is not a plain file name (empty, ".", "..", or holding a separator).
   // Shows no message.
   bool Save(const std::string& directory);
+  // Writes `text` as Save writes PutIni's text (same checks, same safe replacement).
+  bool SaveText(const std::string& directory, const std::string& text) const;
   // FileName := newName cut to 20, Title rebuilt.
   void Rename(const std::string& newName);
   // Rename(newName), then Save(directory).
@@ -141,6 +144,10 @@ public:
 private:
   void LoadOverlays();
   void LoadObjects();
+  // Inserts the objects loaded from a file (sections[i] names the section objects[i] came from) as
+  // InsertObject on each in turn would; an object past the lists' ceiling is released with a
+  // message naming its section. Empties `objects`.
+  void InsertLoaded(std::vector<TObject*>& objects, const std::vector<const char*>& sections);
   void ResolveReferencesByNumber();
   void SaveOverlays();
   void NumberHouseObjects();

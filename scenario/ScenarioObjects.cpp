@@ -1,8 +1,12 @@
 // TScenario: the object list and index, the object sections of loading and saving, and the AI
 // references between triggers and team types.
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "core/Messages.h"
 #include "core/TextUtil.h"
@@ -229,16 +233,37 @@ bool TScenario::FindTeamNum(const std::string& name, int32_t& number) const {
 
 // ------------------------------------------------------------------------------------------- loading
 
+void TScenario::InsertLoaded(std::vector<TObject*>& objects, const std::vector<const char*>& sections) {
+  // One sorted merge per list instead of a sorted insert per object: the same order (each object in
+  // front of the equal keys loaded before it), in n log n rather than n squared. Both lists always
+  // hold the same objects, so they take the same number.
+  const size_t room = static_cast<size_t>(std::min(Objects.MaxSize() - Objects.Count(), Search.MaxSize() - Search.Count()));
+  for (size_t i = room; i < objects.size(); ++i) {
+    ShowMessage(std::string("Object skipped [") + sections[i] + "]: a scenario holds at most " +
+                std::to_string(Objects.MaxSize()) + " objects.");
+    delete objects[i];
+  }
+  if (objects.size() > room) objects.resize(room);
+  std::vector<TObject*> copy = objects;
+  std::vector<TObject*> rejected;
+  Search.InsertAll(copy, rejected);
+  Objects.InsertAll(objects, rejected);
+}
+
 void TScenario::LoadOverlays() {
   TOverlayGrid overlays;
   if (DecodeOverlayPack(Ini, overlays) != OverlayPackSize) ShowMessage(OverlayCorrupted);
+  std::vector<TObject*> loaded;
   for (int32_t cell = 0; cell <= LastCellNumber; ++cell) {
     const uint8_t type = overlays[static_cast<size_t>(cell)];
-    if (type != NoOverlay) InsertObject(new TOverlay(cell, type));
+    if (type != NoOverlay) loaded.push_back(new TOverlay(cell, type));
   }
+  InsertLoaded(loaded, std::vector<const char*>(loaded.size(), "OverlayPack"));
 }
 
 void TScenario::LoadObjects() {
+  std::vector<TObject*> loaded;
+  std::vector<const char*> sections;
   for (const TObjectSection& table : ObjectSections) {
     TIniSection* section = Ini.SectionByName(table.name);
     if (section == nullptr) continue;
@@ -247,7 +272,8 @@ void TScenario::LoadObjects() {
       const std::string line = CutTo(record->Name + "=" + record->Value, RecordTextMax);
       std::unique_ptr<TIniObject> object(table.make(line, *this, i));
       if (object->ErrorCode == TParseError::None) {
-        InsertObject(object.release());
+        loaded.push_back(object.release());
+        sections.push_back(table.name);
       } else if (object->ErrorCode != TParseError::NotAnObject) {
         const std::string name = table.name;
         ShowMessage("Line skipped [" + name + "]: '" + line + "' - " + ParseErrorReason(object->ErrorCode) + ".");
@@ -257,7 +283,53 @@ void TScenario::LoadObjects() {
     }
     section->Forget();
   }
+  InsertLoaded(loaded, sections);
 }
+
+namespace {
+
+// Triggers and team types looked up by number or by name (ASCII case ignored), the first in Objects
+// order winning as in FindTriggerName / FindTriggerNum: built once, so that resolving every
+// reference takes linear time rather than a scan of the whole list per reference.
+class TAiIndex {
+public:
+  TAiIndex(const TScenario& scenario, int32_t kind) {
+    int32_t index = -1;
+    while (const TIniObject* object = scenario.NextObject(kind, index)) {
+      const bool trigger = kind == TObjectKind::Trigger;
+      const int32_t number = trigger ? static_cast<const TTrigger*>(object)->Number
+                                     : static_cast<const TTeamType*>(object)->Number;
+      const std::string& name = trigger ? static_cast<const TTrigger*>(object)->Name
+                                        : static_cast<const TTeamType*>(object)->Name;
+      byNumber_.emplace(number, &name);
+      byName_.emplace(UpperCase(name), number);
+    }
+  }
+  // As FindTriggerName / FindTeamName.
+  bool Name(int32_t number, std::string& name, size_t capacity = ObjectNameMax) const {
+    name.clear();
+    if (number == -1) return true;
+    const auto it = byNumber_.find(number);
+    if (it == byNumber_.end()) return false;
+    name = CutTo(*it->second, capacity);
+    return true;
+  }
+  // As FindTriggerNum / FindTeamNum.
+  bool Number(const std::string& name, int32_t& number) const {
+    number = -1;
+    if (name.empty()) return true;
+    const auto it = byName_.find(UpperCase(name));
+    if (it == byName_.end()) return false;
+    number = it->second;
+    return true;
+  }
+
+private:
+  std::unordered_map<int32_t, const std::string*> byNumber_;
+  std::unordered_map<std::string, int32_t> byName_;
+};
+
+}  // namespace
 
 void TScenario::ResolveReferencesByNumber() {
   struct TReference {
@@ -274,20 +346,22 @@ void TScenario::ResolveReferencesByNumber() {
       {TTrigger::Action1TriggerPos, &TTrigger::Action1Trigger, false, "trigger for action 1 (parameter 13)"},
       {TTrigger::Action2TriggerPos, &TTrigger::Action2Trigger, false, "trigger for action 2 (parameter 17)"},
   };
+  // Names are only written here, never numbers or the names looked up, so the indexes stay valid.
+  const TAiIndex triggers(*this, TObjectKind::Trigger), teams(*this, TObjectKind::TeamType);
   int32_t index = -1;
   while (TIniObject* object = NextObject(TObjectKind::Trigger, index)) {
     auto* trigger = static_cast<TTrigger*>(object);
     for (const TReference& r : references) {
       const int32_t number = trigger->Value(r.position);
       std::string& name = trigger->*r.name;
-      const bool found = r.isTeam ? FindTeamName(number, name) : FindTriggerName(number, name);
+      const bool found = r.isTeam ? teams.Name(number, name) : triggers.Name(number, name);
       if (!found) ShowMessage("Trigger " + trigger->Name + ": " + r.what + " not found.");
     }
   }
   index = -1;
   while (TIniObject* object = NextObject(TObjectKind::TeamType, index)) {
     auto* team = static_cast<TTeamType*>(object);
-    if (!FindTriggerName(team->Trigger, team->TriggerName))
+    if (!triggers.Name(team->Trigger, team->TriggerName))
       ShowMessage("TeamType " + team->Name + ": trigger (parameter 7) not found.");
   }
 }
@@ -340,13 +414,15 @@ void TScenario::ResolveReferencesByName() {
       {TTrigger::Action1TriggerPos, &TTrigger::Action1Trigger, false, " for action 1 (parameter 13) not found."},
       {TTrigger::Action2TriggerPos, &TTrigger::Action2Trigger, false, " for action 2 (parameter 17) not found."},
   };
+  // Only reference values are written here, never the names or numbers looked up.
+  const TAiIndex triggers(*this, TObjectKind::Trigger), teams(*this, TObjectKind::TeamType);
   int32_t index = -1;
   while (TIniObject* object = NextObject(TObjectKind::Trigger, index)) {
     auto* trigger = static_cast<TTrigger*>(object);
     for (const TReference& r : references) {
       const std::string& name = trigger->*r.name;
       int32_t& number = trigger->Value(r.position);
-      const bool found = r.isTeam ? FindTeamNum(name, number) : FindTriggerNum(name, number);
+      const bool found = r.isTeam ? teams.Number(name, number) : triggers.Number(name, number);
       if (!found)
         ShowMessage("Trigger " + trigger->Name + (r.isTeam ? ": team " : ": trigger ") + name + r.where);
     }
@@ -354,7 +430,7 @@ void TScenario::ResolveReferencesByName() {
   index = -1;
   while (TIniObject* object = NextObject(TObjectKind::TeamType, index)) {
     auto* team = static_cast<TTeamType*>(object);
-    if (!FindTriggerNum(team->TriggerName, team->Trigger))
+    if (!triggers.Number(team->TriggerName, team->Trigger))
       ShowMessage("TeamType " + team->Name + ": trigger " + team->TriggerName + " (parameter 7) not found.");
   }
 }

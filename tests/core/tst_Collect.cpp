@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -176,6 +177,64 @@ TEST(Collect, InsertBeyondTheCeilingIsRefusedAndLeavesTheItemWithTheCaller) {
   EXPECT_EQ(sorted.Count(), MaxCollectSize);
   sorted.DeleteAll();
   EXPECT_TRUE(released.empty());
+}
+
+// Loading inserts a whole file's objects at once: the result must be exactly that of inserting them
+// one by one (each in front of the equal keys before it), which fixes the order a scenario is saved
+// in, whatever was in the list before.
+TEST(Collect, InsertAllGivesTheOrderOfOneInsertAfterAnother) {
+  std::mt19937 random(9);
+  for (const int before : {0, 1, 7, 300}) {
+    SCOPED_TRACE(before);
+    std::vector<std::unique_ptr<TTestItem>> items;
+    TIndexCollect one(10, 10), all(10, 10);
+    auto make = [&](int key) {
+      items.push_back(std::make_unique<TTestItem>(key, static_cast<char>('a' + items.size() % 26)));
+      return items.back().get();
+    };
+    for (int i = 0; i < before; ++i) {
+      TTestItem* item = make(static_cast<int>(random() % 20));
+      ASSERT_TRUE(one.Insert(item));
+      ASSERT_TRUE(all.Insert(item));
+    }
+    // Few distinct keys: many equal ones, where the order is decided.
+    std::vector<TObject*> batch;
+    for (int i = 0; i < 500; ++i) {
+      TTestItem* item = make(static_cast<int>(random() % 20));
+      ASSERT_TRUE(one.Insert(item));
+      batch.push_back(item);
+    }
+    std::vector<TObject*> rejected = {nullptr};
+    all.InsertAll(batch, rejected);
+    EXPECT_TRUE(batch.empty());
+    EXPECT_TRUE(rejected.empty());
+    ASSERT_EQ(all.Count(), one.Count());
+    for (int32_t i = 0; i < one.Count(); ++i) ASSERT_EQ(all.At(i), one.At(i)) << i;
+  }
+}
+
+// The ceiling is per collection: lists that grow with a file take far more than MaxCollectSize, and
+// what still does not fit comes back to the caller in order.
+TEST(Collect, MaxSizeIsTheCeilingOfInsertAndInsertAll) {
+  TKeyedCollect big(0, 1);
+  big.SetMaxSize(LargeCollectSize);
+  std::vector<TTestItem> keys;
+  keys.reserve(MaxCollectSize + 10);
+  for (int i = 0; i < MaxCollectSize + 10; ++i) keys.emplace_back(i % 97, 'k');
+  for (TTestItem& k : keys) ASSERT_TRUE(big.Insert(&k));
+  EXPECT_EQ(big.Count(), MaxCollectSize + 10);
+  big.DeleteAll();
+
+  TKeyedCollect small(0, 1);
+  small.SetMaxSize(5);
+  EXPECT_EQ(small.MaxSize(), 5);
+  std::vector<TObject*> batch, rejected;
+  for (int i = 0; i < 7; ++i) batch.push_back(&keys[static_cast<size_t>(i)]);
+  small.InsertAll(batch, rejected);
+  EXPECT_EQ(small.Count(), 5);
+  EXPECT_EQ(rejected, (std::vector<TObject*>{&keys[5], &keys[6]}));
+  EXPECT_FALSE(small.Insert(&keys[7]));
+  small.DeleteAll();
 }
 
 TEST(CollectDeath, ProgrammingFaultsStopWithTheirRunTimeError) {

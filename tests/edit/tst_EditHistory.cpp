@@ -24,7 +24,7 @@ struct Doc {
     doc = std::make_unique<TScenarioDocument>(std::move(s));
     doc->AddListener([this](int32_t c) { announced.push_back(c); });
   }
-  std::string Text() { return doc->Scenario().PutIni(); }
+  std::string Text() { return doc->SavedText(); }
 };
 
 TEST(EditHistory, EditsUndoToTheExactTextAndRedoToTheEditedText) {

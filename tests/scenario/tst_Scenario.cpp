@@ -342,3 +342,46 @@ TEST(Scenario, DamagedTextLoadsIntoAValidModel) {
     EXPECT_EQ(again.scenario.ScenarioName, s.ScenarioName);
   }
 }
+
+// Past 100000 map objects the object list used to drop the rest without a message, and with them the
+// triggers, team types, waypoints and cell triggers loaded after them: a resave lost the mission's
+// logic. Every record of a flood of vehicles is kept now, and the logic with it.
+TEST(Scenario, AFloodOfMapObjectsKeepsEveryRecordAndTheMissionLogic) {
+  constexpr int32_t Vehicles = 100500;
+  const std::string plain = testutil::ReadFile(testutil::Fixture("scenario/iron_pass.ini"));
+  std::string flood;
+  for (int32_t i = 0; i < Vehicles; ++i)
+    flood += CrLf({std::to_string(1000 + i) + "=USSR,3TNK,256," + std::to_string(130 + i % 16000) + ",0,Guard,None"});
+  std::string text = plain;
+  const size_t units = text.find("[UNITS]\r\n");
+  ASSERT_NE(units, std::string::npos);
+  text.insert(units + 9, flood);
+
+  Loaded a(plain), b(text);
+  EXPECT_EQ(b.sink.Texts(), a.sink.Texts());
+  auto count = [](const TScenario& s, int32_t kind) {
+    int32_t n = 0;
+    for (int32_t i = 0; i < s.Objects.Count(); ++i) n += s.Objects.Object(i)->Kind == kind;
+    return n;
+  };
+  EXPECT_EQ(count(b.scenario, TObjectKind::Unit), count(a.scenario, TObjectKind::Unit) + Vehicles);
+  for (const int32_t kind : {TObjectKind::Trigger, TObjectKind::TeamType, TObjectKind::CellTrigger, TObjectKind::WayPoint}) {
+    SCOPED_TRACE(kind);
+    EXPECT_GT(count(a.scenario, kind), 0);
+    EXPECT_EQ(count(b.scenario, kind), count(a.scenario, kind));
+  }
+  EXPECT_EQ(b.scenario.Search.Count(), b.scenario.Objects.Count());
+
+  // The saved logic is the same as without the flood.
+  const std::string savedA = a.scenario.PutIni(), savedB = b.scenario.PutIni();
+  auto section = [](const std::string& saved, const std::string& name) {
+    const size_t at = saved.find("[" + name + "]\r\n");
+    return at == std::string::npos ? std::string() : saved.substr(at, saved.find("\r\n\r\n", at) - at);
+  };
+  for (const char* name : {"Trigs", "TeamTypes", "CellTriggers", "Waypoints"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(section(savedA, name).empty());
+    EXPECT_EQ(section(savedB, name), section(savedA, name));
+  }
+  EXPECT_EQ(std::count(savedB.begin(), savedB.end(), '\n') - std::count(savedA.begin(), savedA.end(), '\n'), Vehicles);
+}
