@@ -1,6 +1,8 @@
 #include "ini/Ini.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "core/TextUtil.h"
 #include "ini/IniNumber.h"
@@ -27,21 +29,59 @@ void PutLine(std::string& out, const std::string& line) {
   out += "\r\n";
 }
 
-// The comment lines tagged with a section (the tag compared ignoring case), in stored order.
-void PutComments(std::string& out, const TStringUnsorted& comments, const std::string& tag) {
+// The comment lines by their tag (the text before the first "=", upper-cased), each in stored order:
+// gathered once, so that writing them under their sections takes linear time.
+using TCommentsByTag = std::unordered_map<std::string, std::vector<int32_t>>;
+
+TCommentsByTag GroupComments(const TStringUnsorted& comments) {
+  TCommentsByTag groups;
   for (int32_t i = 0; i < comments.Count(); ++i) {
     const std::string& c = comments.Str(i);
     const size_t eq = c.find('=');
-    if (eq == std::string::npos) continue;
-    if (SameText(c.substr(0, eq), tag)) PutLine(out, c.substr(eq + 1));
+    if (eq != std::string::npos) groups[UpperCase(c.substr(0, eq))].push_back(i);
+  }
+  return groups;
+}
+
+// The comment lines tagged with a section (the tag compared ignoring case), in stored order.
+void PutComments(std::string& out, const TStringUnsorted& comments, const TCommentsByTag& groups,
+                 const std::string& tag) {
+  const auto it = groups.find(UpperCase(tag));
+  if (it == groups.end()) return;
+  for (const int32_t i : it->second) {
+    const std::string& c = comments.Str(i);
+    PutLine(out, c.substr(c.find('=') + 1));
   }
 }
 
 }  // namespace
 
+TIni::TIni() {
+  // Both grow with the text read: no section or comment line of a document is dropped.
+  Sections.SetMaxSize(LargeCollectSize);
+  Comments.SetMaxSize(LargeCollectSize);
+}
+
 void TIni::Get(const char* text, size_t length) {
   Forget();
+  // Removals are collected and applied per section at the end (see TIniSection::BeginReading).
+  struct TEndReading {
+    TIni& ini;
+    ~TEndReading() {
+      ini.reading_ = false;
+      for (int32_t s = 0; s < ini.Sections.Count(); ++s) ini.Section(s)->EndReading();
+    }
+  } endReading{*this};
+  reading_ = true;
+  // Room for a section per header line (at most one per "[" and one per line): the index is sized
+  // once instead of being rebuilt as it grows.
+  const auto headers = std::min(std::count(text, text + length, HeaderMark), std::count(text, text + length, LineCr) + 1);
+  RebuildSectionIndex(static_cast<int32_t>(std::min<std::ptrdiff_t>(headers, LargeCollectSize)));
   std::string current = DummySection;
+  // The section the records under the current header go to, when a lookup of its name always finds
+  // that one: spares a lookup per record. Null when every record must look again (a name too long
+  // to be found makes a new section each time).
+  TIniSection* target = nullptr;
   size_t position = 0;
   while (position < length) {
     size_t end = position;
@@ -63,7 +103,8 @@ void TIni::Get(const char* text, size_t length) {
       current = line.size() >= 2 ? line.substr(1, line.size() - 2) : std::string();
       // Only creates the section: setting an empty probe record instead would delete a record of
       // that name read earlier under the same header.
-      FindOrAddSection(current);
+      TIniSection* section = FindOrAddSection(current);
+      target = current.size() + 2 <= IniSectionNameMax ? section : nullptr;
       continue;
     }
     if (current == DummySection) continue;
@@ -71,20 +112,24 @@ void TIni::Get(const char* text, size_t length) {
     if (semicolon != std::string::npos) line = TrimSpaces(line.substr(0, semicolon));
     const size_t eq = line.find('=');
     if (eq == std::string::npos || eq == 0) continue;
-    SetIniVariable(current, line.substr(0, eq), line.substr(eq + 1));
+    if (target)
+      target->SetValue(line.substr(0, eq), line.substr(eq + 1));
+    else
+      SetIniVariable(current, line.substr(0, eq), line.substr(eq + 1));
   }
 }
 
 std::string TIni::Put() const {
   std::string out;
-  PutComments(out, Comments, std::string("[") + DummySection + "]");
+  const TCommentsByTag groups = GroupComments(Comments);
+  PutComments(out, Comments, groups, std::string("[") + DummySection + "]");
   PutLine(out, "");
   for (int32_t s = 0; s < Sections.Count(); ++s) {
     const TIniSection* section = Section(s);
     const size_t mark = out.size();
     PutLine(out, section->Name);
     const size_t afterHeader = out.size();
-    PutComments(out, Comments, section->Name);
+    PutComments(out, Comments, groups, section->Name);
     for (int32_t r = 0; r < section->Records.Count(); ++r) {
       const TIniRecord* record = section->Records.Record(r);
       PutLine(out, (record->Name + "=" + record->Value).substr(0, ShortStringMax));
@@ -97,11 +142,69 @@ std::string TIni::Put() const {
   return out;
 }
 
+int32_t TIni::FindIndexed(const std::string& bracketed) const {
+  if (sectionSlots_.empty()) return -1;
+  const size_t mask = sectionSlots_.size() - 1;
+  const uint32_t hash = IniNameHash(bracketed);
+  for (size_t at = hash & mask;; at = (at + 1) & mask) {
+    const TSectionSlot& slot = sectionSlots_[at];
+    if (slot.Index < 0) return -1;
+    // The stored hash spares a look at sections of other names.
+    if (slot.Hash == hash && slot.Index < Sections.Count() && SameText(Section(slot.Index)->Name, bracketed))
+      return slot.Index;
+  }
+}
+
+void TIni::IndexSection(int32_t index) const {
+  // At most half full, so that a search ends soon on an empty slot.
+  if (indexedSections_ != index || 2 * (indexedSections_ + 1) > static_cast<int32_t>(sectionSlots_.size())) {
+    RebuildSectionIndex(2 * (indexedSections_ + 1));
+    return;
+  }
+  const std::string& name = Section(index)->Name;
+  if (FindIndexed(name) >= 0) {  // the first section of a name is the one found
+    ++indexedSections_;
+    return;
+  }
+  const size_t mask = sectionSlots_.size() - 1;
+  const uint32_t hash = IniNameHash(name);
+  size_t at = hash & mask;
+  while (sectionSlots_[at].Index >= 0) at = (at + 1) & mask;
+  sectionSlots_[at] = {index, hash};
+  ++indexedSections_;
+}
+
+void TIni::RebuildSectionIndex(int32_t room) const {
+  size_t size = 16;
+  while (size < 2 * static_cast<size_t>(std::max(room, Sections.Count()))) size *= 2;
+  sectionSlots_.assign(size, TSectionSlot{});
+  indexedSections_ = 0;
+  const int32_t count = Sections.Count();
+  for (int32_t i = 0; i < count; ++i) {
+    const std::string& name = Section(i)->Name;
+    if (FindIndexed(name) < 0) {
+      const uint32_t hash = IniNameHash(name);
+      size_t at = hash & (size - 1);
+      while (sectionSlots_[at].Index >= 0) at = (at + 1) & (size - 1);
+      sectionSlots_[at] = {i, hash};
+    }
+    ++indexedSections_;
+  }
+}
+
 int32_t TIni::SectionIndex(const std::string& name) const {
   const std::string bracketed = "[" + name + "]";
-  for (int32_t i = 0; i < Sections.Count(); ++i)
-    if (SameText(Section(i)->Name, bracketed)) return i;
-  return -1;
+  if (bracketed.size() > IniSectionNameMax) return -1;  // stored names are never longer
+  // A list changed other than through these operations is indexed afresh.
+  if (indexedSections_ != Sections.Count()) RebuildSectionIndex(Sections.Count());
+  return FindIndexed(bracketed);
+}
+
+void TIni::RemoveSection(const std::string& name) {
+  const int32_t i = SectionIndex(name);
+  if (i < 0) return;
+  Sections.AtFree(i);
+  RebuildSectionIndex(Sections.Count());
 }
 
 TIniSection* TIni::SectionByName(const std::string& name) const {
@@ -119,9 +222,14 @@ std::string TIni::GetIniVariable(const std::string& section, const std::string& 
 TIniSection* TIni::FindOrAddSection(const std::string& section) {
   if (TIniSection* s = SectionByName(section)) return s;
   auto* s = new TIniSection("[" + section + "]");
-  if (Sections.Insert(s)) return s;
-  delete s;  // the document holds as many sections as a collection can
-  return nullptr;
+  if (!Sections.Insert(s)) {
+    delete s;  // the document holds as many sections as a collection can
+    return nullptr;
+  }
+  if (reading_) s->BeginReading();
+  // SectionByName brought the index up to date with the list before the insert.
+  IndexSection(Sections.Count() - 1);
+  return s;
 }
 
 void TIni::SetIniVariable(const std::string& section, const std::string& name, const std::string& value) {
@@ -141,7 +249,7 @@ void TIni::SetIniValue(const std::string& section, const std::string& name, int3
 
 bool TIni::VariableExists(const std::string& section, const std::string& name) const {
   const TIniSection* s = SectionByName(section);
-  return s && s->VarIndex(name) >= 0;
+  return s && s->Find(name) != nullptr;
 }
 
 std::string TIni::GetSmartVariable(const std::string& section, const std::string& name,
@@ -169,4 +277,6 @@ void TIni::SetSmartValue(const std::string& section, const std::string& name, in
 void TIni::Forget() {
   Sections.FreeAll();
   Comments.FreeAll();
+  sectionSlots_.clear();
+  indexedSections_ = 0;
 }

@@ -8,7 +8,10 @@
 // line ended by carriage return and line feed.
 //
 // Size: the reader takes a text of any length whole and the writer grows its output, so documents
-// are not bounded by a fixed buffer (texts within 80000 bytes behave exactly as with one).
+// are not bounded by a fixed buffer (texts within 80000 bytes behave exactly as with one). Sections
+// and records are found by name through indexes kept beside the lists, so reading and writing take
+// time in proportion to the text, however many sections or records it holds. Change Sections and
+// the sections' Records only through the operations below (reading them directly is fine).
 //
 // Letter case is compared for a-z/A-Z only. Names and values given to the operations are cut to
 // 255 characters; values handed out are at most 255 characters.
@@ -24,6 +27,8 @@
 
 class TIni : public TObject {
 public:
+  TIni();
+
   // Sections in order of creation (TIniSection items).
   TCollect Sections{50, 10};
   // Comment lines in order of reading, each stored as "[" + section + "]=" + the line as read
@@ -41,6 +46,8 @@ public:
   // Index of the section whose stored name equals "[" + name + "]" ignoring case; -1 if none.
   int32_t SectionIndex(const std::string& name) const;
   TIniSection* SectionByName(const std::string& name) const;
+  // Removes and releases the first section of that name, if there is one.
+  void RemoveSection(const std::string& name);
 
   // The value, or the default, which is then stored (a get with a default stores it).
   std::string GetIniVariable(const std::string& section, const std::string& name, const std::string& defaultValue);
@@ -84,4 +91,18 @@ private:
   // The section named "[" + section + "]" (ignoring case), appended when missing; null only when
   // the document cannot take another section.
   TIniSection* FindOrAddSection(const std::string& section);
+  // The section index: an open-addressing table of section positions hashed by name (ASCII case
+  // ignored), holding the first section of each stored name; the names themselves stay in the
+  // sections. Rebuilt whenever the list no longer matches it.
+  int32_t FindIndexed(const std::string& bracketed) const;
+  void IndexSection(int32_t index) const;
+  void RebuildSectionIndex(int32_t room) const;
+
+  struct TSectionSlot {
+    int32_t Index = -1;  // -1: empty
+    uint32_t Hash = 0;   // IniNameHash of the section's name
+  };
+  mutable std::vector<TSectionSlot> sectionSlots_;  // a power of two in size, at most half full
+  mutable int32_t indexedSections_ = 0;        // the sections the table covers: 0 .. this - 1
+  bool reading_ = false;  // within Get
 };

@@ -12,9 +12,9 @@ std::vector<uint8_t> TIni::DecodeSection(const std::string& section) const {
 
   std::string text;
   for (int k = 1;; ++k) {
-    const int32_t i = s->VarIndex(std::to_string(k));
-    if (i < 0) break;
-    const std::string& value = s->Records.Record(i)->Value;
+    const TIniRecord* record = s->Find(std::to_string(k));
+    if (!record) break;
+    const std::string& value = record->Value;
     if (value.empty()) break;
     text += value;
   }

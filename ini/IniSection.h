@@ -4,21 +4,32 @@
 // empty value.
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Object.h"
 #include "ini/RecordCollect.h"
 
+// A hash of a name with ASCII letters upper-cased (FNV-1a): names equal ignoring case hash alike.
+uint32_t IniNameHash(const std::string& name);
+
 // Longest stored section name, brackets included.
 constexpr size_t IniSectionNameMax = 50;
 
+//
+// Records are found by name through an index kept beside the list (constant time, so that reading a
+// section of many records takes linear time); change Records only through SetValue and Forget.
 class TIniSection : public TObject {
 public:
   // name: the name with its brackets, for example "[Basic]"; cut to IniSectionNameMax.
   explicit TIniSection(const std::string& name);
 
-  // Index of the first record whose name equals `name` ignoring case; -1 if none.
+  // Index of the first record whose name equals `name` ignoring case; -1 if none. Takes time in the
+  // number of records: prefer Find.
   int32_t VarIndex(const std::string& name) const;
+  // The record whose name equals `name` ignoring case; null if none.
+  TIniRecord* Find(const std::string& name) const;
   // The record's value; when there is none, SetValue(name, default) and the default.
   std::string GetValue(const std::string& name, const std::string& defaultValue);
   // A non-empty value replaces the value of the existing record (in place) or appends a record;
@@ -28,6 +39,31 @@ public:
   // Removes and releases all records; the section itself stays where it is.
   void Forget();
 
+  // While a document is read, removed records are only marked and dropped all at once by
+  // EndReading, so that many removals take linear time in all. Between the two calls Records may
+  // hold marked records (with empty values): only SetValue, GetValue and Find may be used.
+  void BeginReading() { deferRemovals_ = true; }
+  void EndReading();
+
   std::string Name;
   TRecordCollect Records{50, 50};
+
+private:
+  // Up to this many records are found by looking through them; beyond, through the index.
+  static constexpr int32_t UnindexedRecords = 8;
+  void BuildIndex(size_t room);
+  void AddToIndex(TIniRecord* record);
+  void RemoveFromIndex(const TIniRecord* record);
+
+  // The index, once the section has more than UnindexedRecords records (most sections never need
+  // one: the object stays small): an open-addressing table of the records hashed by name (ASCII
+  // case ignored), a power of two in size, at most half full with records and removal marks.
+  struct TSlot {
+    TIniRecord* Record = nullptr;  // null: empty
+    uint32_t Hash = 0;             // IniNameHash of the record's name
+  };
+  std::unique_ptr<std::vector<TSlot>> index_;
+  size_t indexUsed_ = 0;  // records and removal marks in the table
+  bool deferRemovals_ = false;
+  bool removalsPending_ = false;
 };

@@ -14,3 +14,8 @@ int TRecordCollect::Compare(TKey key1, TKey key2) const {
   }
   return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
+
+bool TRecordCollect::Insert(TObject* item) {
+  if (!Sorted) return AtInsert(Count(), item);
+  return TSortedCollect::Insert(item);
+}

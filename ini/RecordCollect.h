@@ -14,6 +14,9 @@ public:
 
   // Sorted false: -1. Sorted true: the record names in ASCII case-insensitive order.
   int Compare(TKey key1, TKey key2) const override;
+  // Sorted false: appends, as the search with a comparison that calls every record smaller would
+  // (without its binary search over the whole list). Sorted true: the sorted insert.
+  bool Insert(TObject* item) override;
 
   TIniRecord* Record(int32_t index) const { return AtAs<TIniRecord>(index); }
 };

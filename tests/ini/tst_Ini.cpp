@@ -67,6 +67,12 @@ TEST(Ini, ReadAndWriteEdgeCases) {
       {"a name of a record may hold = in its value", CrLf({"[S]", "A=b=c"}), CrLf({"", "[S]", "A=b=c"})},
       {"a record named like a section probe survives its repeated header", CrLf({"[S]", "zzz=1", "[S]"}),
        CrLf({"", "[S]", "zzz=1"})},
+      {"removals among records keep the others in order; a name removed and set again goes last",
+       CrLf({"[S]", "A=1", "B=1", "C=1", "b=", "A=", "D=1", "a=2", "B=3"}),
+       CrLf({"", "[S]", "C=1", "D=1", "a=2", "B=3"})},
+      {"a comment whose tag is a cut section name goes to every section of that name, from its first =",
+       CrLf({"[" + std::string(49, 'N') + "=x]", ";c", "A=1"}),
+       CrLf({"", "[" + std::string(49, 'N'), "x]=;c", "", "[" + std::string(49, 'N'), "x]=;c", "A=1"}), false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -103,6 +109,56 @@ TEST(Ini, LongSectionNamesAreCutAndNeverFoundAgain) {
   ini.SetIniVariable(fits, "Y", "2");
   EXPECT_EQ(ini.SectionIndex(fits), 3);
   EXPECT_EQ(ini.Sections.Count(), 4);
+}
+
+// Sections and records are found through indexes beside the lists: they must follow every change of
+// the lists, at any size.
+TEST(Ini, ManySectionsAndRecordsAreFoundByNameAfterEveryChange) {
+  constexpr int Count = 40000;
+  std::string sections = CrLf({""}), keys = CrLf({"", "[Keys]"});
+  for (int i = 0; i < Count; ++i) {
+    sections += CrLf({"[S" + std::to_string(i) + "]", "k=" + std::to_string(i)});
+    if (i + 1 < Count) sections += CrLf({""});
+    keys += CrLf({"k" + std::to_string(i) + "=" + std::to_string(i)});
+  }
+  EXPECT_EQ(Resave(sections), sections);
+  EXPECT_EQ(Resave(keys), keys);
+
+  TIni ini;
+  ini.Get(sections);
+  for (const int i : {0, 1, Count / 2, Count - 1}) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(ini.SectionIndex("s" + std::to_string(i)), i);
+    EXPECT_EQ(ini.GetSmartVariable("S" + std::to_string(i), "K", "none"), std::to_string(i));
+  }
+  // Removing a section moves every later one down a place.
+  ini.RemoveSection("s0");
+  EXPECT_EQ(ini.SectionIndex("S0"), -1);
+  EXPECT_EQ(ini.SectionIndex("S1"), 0);
+  EXPECT_EQ(ini.SectionIndex("S" + std::to_string(Count - 1)), Count - 2);
+  ini.SetIniVariable("S0", "k", "again");
+  EXPECT_EQ(ini.SectionIndex("s0"), Count - 1);
+  // A change made on the list directly is noticed too.
+  ini.Sections.AtFree(0);
+  EXPECT_EQ(ini.SectionIndex("S2"), 0);
+  EXPECT_EQ(ini.SectionIndex("S1"), -1);
+
+  // Every other record removed while reading: the rest keep their order.
+  std::string removals = keys;
+  for (int i = 0; i < Count; i += 2) removals += CrLf({"K" + std::to_string(i) + "="});
+  ini.Get(removals);
+  const TIniSection* section = ini.SectionByName("keys");
+  ASSERT_NE(section, nullptr);
+  ASSERT_EQ(section->Records.Count(), Count / 2);
+  for (int32_t r = 0; r < section->Records.Count(); ++r)
+    ASSERT_EQ(section->Records.Record(r)->Name, "k" + std::to_string(2 * r + 1));
+  EXPECT_EQ(ini.VariableExists("Keys", "k0"), false);
+  EXPECT_EQ(ini.VariableExists("Keys", "K1"), true);
+  // After reading, a removal takes the record out at once.
+  ini.SetIniVariable("Keys", "k1", "");
+  EXPECT_EQ(section->Records.Count(), Count / 2 - 1);
+  EXPECT_EQ(section->Records.Record(0)->Name, "k3");
+  EXPECT_EQ(section->Find("K3"), section->Records.Record(0));
 }
 
 TEST(Ini, GetWithDefaultStoresTheDefault) {
