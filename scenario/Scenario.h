@@ -62,8 +62,6 @@ public:
   bool Save(const std::string& directory);
   // Writes `text` as Save writes PutIni's text (same checks, same safe replacement).
   bool SaveText(const std::string& directory, const std::string& text) const;
-  // Writes `text` as Save writes PutIni's text (same checks, same safe replacement).
-  bool SaveText(const std::string& directory, const std::string& text) const;
   // FileName := newName cut to 20, Title rebuilt.
   void Rename(const std::string& newName);
   // Rename(newName), then Save(directory).
