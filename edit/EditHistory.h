@@ -25,6 +25,7 @@ constexpr int32_t Objects = 2;    // map objects
 constexpr int32_t Waypoints = 4;  // waypoint objects (the waypoint list)
 constexpr int32_t Ai = 8;         // triggers and team types
 constexpr int32_t All = 16;       // anything; the views rebuild everything
+constexpr int32_t Settings = 32;  // house and [Basic] settings, the scenario's name and title
 }  // namespace TChange
 
 // One recorded change, already applied when it is recorded. Undo reverts it, Redo applies it again;
