@@ -139,6 +139,12 @@ bool LoadScenario(const std::string& source, TGameData& data, TScenario*& out, i
       ShowMessage("Can't find the scenario " + out->FileName + ".");
       return false;
     }
+    // An archive entry is held to the limit of a scenario file.
+    if (mix->Size(out->FileName) > MaxDocumentFileSize) {
+      err << "velkor-tool " << CommandName << ": cannot read " << out->FileName << " from the scenario archive: "
+          << FileTooLargeReason(MaxDocumentFileSize) << '\n';
+      return false;
+    }
     std::vector<uint8_t> bytes;
     if (!mix->Get(out->FileName, bytes)) {
       err << "velkor-tool " << CommandName << ": cannot read " << out->FileName << " from the scenario archive\n";

@@ -287,3 +287,18 @@ TEST(ToolFileSafety, AnEscapingExceptionIsAOneLineError) {
     EXPECT_EQ(run.err, r.line);
   }
 }
+
+// A scenario read from the scenario archive is held to the limit of a scenario file: an entry of up to
+// 4 GiB would otherwise be read whole into memory.
+TEST(ToolFileSafety, ArchiveScenariosAreHeldToTheDocumentLimit) {
+  testutil::TempDir dir;
+  for (const auto& e : fs::directory_iterator(testutil::DemoDataDir()))
+    fs::copy_file(e.path(), dir.path() / e.path().filename());
+  const std::vector<uint8_t> huge((16u << 20) + 1, ' ');
+  testutil::WriteBytes(dir.file("general.mix"), EncryptedArchive({{"scx99ea.ini", huge}}));
+  const TRun run = RunCmd({"render", "mix:scx99ea.ini", "--data", dir.str(), "-o", dir.file("map.png")});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("cannot read scx99ea.ini from the scenario archive: larger than 16 MB"), std::string::npos)
+      << run.err;
+  EXPECT_FALSE(fs::exists(dir.file("map.png")));
+}
