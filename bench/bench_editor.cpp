@@ -45,7 +45,7 @@ void editor_redraw_1080p(benchmark::State& state) {
   TEditFormOptions options;
   options.screenshotFile = QString();  // no start-up picker: the scenario is added below
   TEditForm form(map.cache(), options);
-  form.pickScenario = [](QString&) { return false; };
+  form.pickScenario = [](std::string&, bool&) { return false; };
   auto scenario = OpenScenarioFromText(map.scenario().PutIni(), "busy.ini", form.View().VisibleMask);
   form.AddAndShow(std::make_unique<TScenarioDocument>(std::move(scenario)));
   form.showNormal();

@@ -123,17 +123,16 @@ void TEditForm::AddAndShow(std::unique_ptr<TScenarioDocument> document) {
 }
 
 bool TEditForm::OpenFromDialog() {
-  QString line;
-  if (!pickScenario || !pickScenario(line)) return false;
-  if (line.isEmpty()) {
+  std::string name;
+  bool fromArchive = false;
+  if (!pickScenario || !pickScenario(name, fromArchive)) return false;
+  if (name.empty()) {
     ShowMessage("Can't find scenario.");
     return false;
   }
-  const std::string text = line.toStdString();
-  std::string name = text.size() > 6 ? text.substr(6) : std::string();
-  name = name.substr(0, name.find(' '));
-  std::unique_ptr<TScenario> s = text[0] == 'm' ? OpenScenarioFromArchive(name, view_.VisibleMask)
-                                                 : OpenScenarioFromFile("", name, view_.VisibleMask);
+  // The whole name of the chosen line's file: the line itself shows at most 12 characters of it.
+  std::unique_ptr<TScenario> s = fromArchive ? OpenScenarioFromArchive(name, view_.VisibleMask)
+                                             : OpenScenarioFromFile("", name, view_.VisibleMask);
   if (s->Status != 0) {
     ShowMessage("Error " + std::to_string(s->Status) + ".");
     return false;

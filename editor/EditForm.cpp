@@ -20,6 +20,7 @@
 #include "core/Messages.h"
 #include "core/ReplaceFile.h"
 #include "dialogs/ObjectForms.h"
+#include "dialogs/ScenarioPicker.h"
 #include "dialogs/SetVisibleForm.h"
 #include "edit/ModeLists.h"
 #include "edit/ScenarioDocument.h"
@@ -70,6 +71,15 @@ TEditForm::TEditForm(TGrData& cache, TEditFormOptions options, QWidget* parent)
   qApp->installEventFilter(this);
   previewPicture_ = NewRawImage(PreviewWidth, PreviewHeight);
   pointer_ = std::make_unique<TPointerTool>(static_cast<TPointerHost&>(*this));
+  auto* picker = new TFSScenario(this);
+  picker_ = picker;
+  refreshPicker = [picker] { picker->Refresh(); };
+  pickScenario = [picker](std::string& fileName, bool& fromArchive) {
+    if (picker->exec() != QDialog::Accepted) return false;
+    fileName = picker->SelectedFileName();
+    fromArchive = picker->SelectedFromArchive();
+    return true;
+  };
   askSaveFileName = [this](const QString& proposed) {
     QFileDialog dialog(this, "Save as", QDir::current().filePath(proposed), "Scenario files (*.ini *.mpr)");
     dialog.setObjectName("SaveDialog1");
@@ -375,6 +385,7 @@ void TEditForm::showEvent(QShowEvent* event) {
 void TEditForm::FormActivate() {
   firstActivation_ = false;
   const bool screenshot = !options_.screenshotFile.isEmpty();
+  if (refreshPicker && !screenshot) refreshPicker();
   if (!options_.scenarioArg.isEmpty()) OpenFile(options_.scenarioArg);
   if (!current_ && !screenshot) OpenFromDialog();
   if (screenshot) TakeScreenshot();

@@ -81,8 +81,12 @@ public:
   // The client area's height (0 while only the menu bar shows).
   int ClientHeight() const;
 
-  // Shows the scenario picker and returns the chosen line (empty: cancelled); replaceable by tests.
-  std::function<bool(QString& line)> pickScenario;
+  // Shows the scenario picker; false when it was cancelled. Otherwise `fileName` is the chosen
+  // scenario's whole file or entry name (empty when no line was selected) and `fromArchive` whether it
+  // is an entry of the scenario archive. Replaceable by tests.
+  std::function<bool(std::string& fileName, bool& fromArchive)> pickScenario;
+  // Fills the picker's list again (at start-up).
+  std::function<void()> refreshPicker;
   // Asks for the file name of "Save as" (empty: cancelled); replaceable by tests.
   std::function<QString(const QString& proposed)> askSaveFileName;
 

@@ -40,10 +40,12 @@ EditorRun::EditorRun(TEditFormOptions options, bool show) {
 
   if (options.refreshDelay == 25) options.refreshDelay = 5;
   form_ = std::make_unique<TEditForm>(*cache_, options);
-  form_->pickScenario = [this](QString& line) {
+  form_->refreshPicker = nullptr;
+  form_->pickScenario = [this](std::string& fileName, bool& fromArchive) {
     ++pickerCalls;
     if (pickAnswer.isEmpty()) return false;
-    line = pickAnswer;
+    fileName = pickAnswer.mid(6).toStdString();
+    fromArchive = pickAnswer.startsWith("mix");
     return true;
   };
   form_->askSaveFileName = [](const QString&) { return QString(); };
