@@ -1,12 +1,9 @@
 // velkor-tool mix list / extract / build: the game archives from the command line.
 //
-// Layouts: an archive is taken as encrypted when its first two bytes are zero and bit 17 of its
-// first 32-bit little-endian word is set (the flags word); otherwise as plain. A plain archive never
-// starts with two zero bytes (its count is not 0), so the rule cannot mistake one for the other.
-//
-// Names: ids are shown with the names the explorer recovers: the names entry (the last index entry
-// with id 7FFFFFFF), else the names file (the archive's path with ".hdr"), and the scan over the
-// scenario file names.
+// Archives of both layouts are read through TMixBrowser (archive/MixBrowser.h), which tells the
+// layouts apart and recovers names as the explorer window does: the names entry (the last index
+// entry with id 7FFFFFFF, listed as "* dir"), else the names file (the archive's path with ".hdr"),
+// and the scan over the scenario file names.
 
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +13,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "archive/MixBrowser.h"
 #include "archive/MixBuilder.h"
 #include "archive/MixExplorer.h"
 #include "archive/MixFile.h"
@@ -30,95 +28,21 @@
 
 namespace {
 
-bool IsEncryptedLayout(const std::string& path) {
-  std::FILE* in = OpenRegularFile(path);
-  if (!in) return false;
-  uint8_t head[MixLayout::FlagsSize] = {};
-  const bool read = std::fread(head, 1, sizeof head, in) == sizeof head;
-  std::fclose(in);
-  return read && head[0] == 0 && head[1] == 0 && (MixGet32(head) & MixLayout::EncryptedFlag) != 0;
-}
-
-// An open archive of either layout, with its index in file order and the explorer's names.
-class TAnyArchive {
-public:
-  // False (the reader has shown why) when the file is not an archive of either layout.
-  bool Open(const std::string& path) {
-    path_ = path;
-    if (IsEncryptedLayout(path)) {
-      encrypted_ = std::make_unique<TMixFile>(path);
-      if (encrypted_->Status != TMixFile::StatusOk) return false;
-      std::vector<TMixIndexEntry> index;
-      for (const TMixFileEntry& e : encrypted_->Entries) index.push_back({e.Id, e.Offset, e.Size});
-      std::string namesText;
-      if (!index.empty() && index.back().Id == MixLayout::NamesEntryId) {
-        std::vector<uint8_t> data;
-        if (encrypted_->GetEntry(encrypted_->EntryCount - 1, data)) namesText.assign(data.begin(), data.end());
-      }
-      explorer_.LoadIndex(index, namesText, path);
-    } else if (!explorer_.Explore(path)) {
-      return false;
-    }
-    const TEMFileCollection& list = explorer_.Entries();
-    rows_.assign(static_cast<size_t>(list.Count()), nullptr);
-    for (int32_t row = 0; row < list.Count(); ++row) rows_[static_cast<size_t>(list.File(row)->Position)] = list.File(row);
-    return true;
-  }
-
-  // Index entries in file order.
-  const std::vector<const TEMFileCollection::TFile*>& Index() const { return rows_; }
-
-  // Whether the entry's data lies inside the archive.
-  bool Inside(const TEMFileCollection::TFile& f) const {
-    if (encrypted_) return encrypted_->EntryInside(encrypted_->Entries[static_cast<size_t>(f.Position)]);
-    const uint64_t size = FileSize();
-    const uint64_t at = MixLayout::PlainIndexSize(rows_.size()) + f.Offset;
-    return at <= size && f.Size <= size - at;
-  }
-
-  // The data of the first entry (in file order) with the name's id. False when there is none
-  // (nothing shown) or it cannot be read (a message was shown).
-  bool Get(const std::string& name, std::vector<uint8_t>& out, bool& found) {
-    const uint32_t id = MixId(name);
-    found = false;
-    for (const TEMFileCollection::TFile* f : rows_)
-      if (f->Id == id) {
-        found = true;
-        if (encrypted_) return encrypted_->GetEntry(f->Position, out);
-        const TEMFileCollection& list = explorer_.Entries();
-        for (int32_t row = 0; row < list.Count(); ++row)
-          if (list.File(row) == f) return explorer_.ReadEntry(row, out);
-      }
-    return false;
-  }
-
-private:
-  uint64_t FileSize() const {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path_, ec);
-    return ec ? 0 : static_cast<uint64_t>(size);
-  }
-
-  std::string path_;
-  std::unique_ptr<TMixFile> encrypted_;
-  TMixExplorer explorer_;
-  std::vector<const TEMFileCollection::TFile*> rows_;
-};
-
 int MixList(const TToolArgs& args, std::ostream& out, std::ostream& err) {
   if (args.size() != 1) return ToolUsage("mix list", err);
-  TAnyArchive archive;
+  TMixBrowser archive;
   if (!archive.Open(args[0])) {
     err << args[0] << ": not a mix archive or damaged\n";
     return 1;
   }
   int status = 0;
-  for (size_t position = 0; position < archive.Index().size(); ++position) {
-    const TEMFileCollection::TFile& f = *archive.Index()[position];
+  const std::vector<const TEMFileCollection::TFile*> index = archive.Index();
+  for (size_t position = 0; position < index.size(); ++position) {
+    const TEMFileCollection::TFile& f = *index[position];
     std::ostringstream id;
     id << std::uppercase << std::hex << std::setw(8) << std::setfill('0') << f.Id;
     out << position << ' ' << id.str() << ' ' << f.Offset << ' ' << f.Size << ' '
-        << (f.Unknown() ? "-" : PrintableName(f.Name)) << '\n';
+        << (f.Unknown() && f.Name != TMixBrowser::NamesEntryName ? "-" : PrintableName(f.Name)) << '\n';
     if (!archive.Inside(f)) {
       err << args[0] << ": entry " << position << " lies outside the archive\n";
       status = 1;
@@ -141,7 +65,7 @@ int MixExtract(const TToolArgs& args, std::ostream& out, std::ostream& err) {
     }
   }
   if (archivePath.empty() || names.empty()) return ToolUsage("mix extract", err);
-  TAnyArchive archive;
+  TMixBrowser archive;
   if (!archive.Open(archivePath)) {
     err << archivePath << ": not a mix archive or damaged\n";
     return 1;
@@ -161,6 +85,12 @@ int MixExtract(const TToolArgs& args, std::ostream& out, std::ostream& err) {
       continue;
     }
     const std::string target = (std::filesystem::path(directory) / name).string();
+    std::error_code same;
+    if (std::filesystem::equivalent(target, archivePath, same)) {
+      err << "Refused to write " << target << ": it is the archive being read.\n";
+      status = 1;
+      continue;
+    }
     // Replaced, never written into: a failed write leaves an old file whole, and a symbolic link
     // standing under the name in DIR is replaced instead of the file it points to being overwritten.
     std::string reason;
@@ -219,8 +149,9 @@ const TToolCommandRegistrar listCommand({
     "Lists the index of a mix archive, plain or encrypted, one line per entry in index order:\n"
     "  <position> <id, 8 hex digits> <offset from the body> <size> <name, or - when unknown>\n"
     "Names come from the names entry, else the names file (ARCHIVE with .hdr), and the scan over\n"
-    "scenario file names. Archives inside it are listed as entries. An archive is encrypted when its\n"
-    "first two bytes are 0 and bit 17 of its first 32-bit word is set; otherwise it is plain.\n"
+    "scenario file names; the names entry itself shows as \"* dir\", as in the explorer. Archives\n"
+    "inside it are listed as entries. An archive is encrypted when its first two bytes are 0 and\n"
+    "bit 17 of its first 32-bit word is set; otherwise it is plain.\n"
     "Exit 1 when the file is not an archive or an entry lies outside it.",
     MixList});
 

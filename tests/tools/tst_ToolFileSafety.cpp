@@ -196,6 +196,15 @@ TEST(ToolFileSafety, ExtractNeverWritesThroughASymbolicLink) {
   EXPECT_EQ(testutil::ReadFile(victim), "precious");
   EXPECT_FALSE(fs::is_symlink(dir.file("into/rules.ini")));
   EXPECT_EQ(testutil::ReadFile(dir.file("into/rules.ini")), "from the archive");
+
+  // An entry named like the archive, extracted beside it, would replace the archive itself.
+  const std::vector<uint8_t> self = EncryptedArchive({{"self.mix", Bytes("entry")}, {"b.txt", Bytes("b")}});
+  testutil::WriteBytes(dir.file("self.mix"), self);
+  const TRun refused = RunCmd({"mix", "extract", dir.file("self.mix"), "self.mix", "b.txt", "-d", dir.str()});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("it is the archive being read"), std::string::npos) << refused.err;
+  EXPECT_EQ(testutil::ReadBytes(dir.file("self.mix")), self);
+  EXPECT_EQ(testutil::ReadFile(dir.file("b.txt")), "b");
 }
 
 // /dev/zero exhausted the memory and a pipe blocked forever; now one line says why, at once.
