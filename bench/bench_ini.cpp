@@ -20,13 +20,22 @@ const char* const Head =
 
 std::string ManySections(int count) {
   std::string text = Head;
-  for (int i = 0; i < count; ++i) text += "[X" + std::to_string(i) + "]\r\nk=1\r\n";
+  for (int i = 0; i < count; ++i) {
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about a chain of operator+.
+    text += "[X";
+    text += std::to_string(i);
+    text += "]\r\nk=1\r\n";
+  }
   return text;
 }
 
 std::string ManyKeys(int count) {
   std::string text = std::string(Head) + "[Keys]\r\n";
-  for (int i = 0; i < count; ++i) text += "k" + std::to_string(i) + "=1\r\n";
+  for (int i = 0; i < count; ++i) {
+    text += 'k';
+    text += std::to_string(i);
+    text += "=1\r\n";
+  }
   return text;
 }
 
