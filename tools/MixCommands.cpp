@@ -161,7 +161,7 @@ const TToolCommandRegistrar extractCommand({
     "A name must be a plain file name (no path separator, no \"..\", no drive, no control character).\n"
     "A missing or refused name is reported and makes the exit status 1; the others are still written.\n"
     "An existing file is replaced only once the new one is complete; a symbolic link standing under\n"
-    "the name is replaced by the file, never written through.",
+    "the name is replaced by the file, never written through; the archive itself is never replaced.",
     MixExtract});
 
 const TToolCommandRegistrar buildCommand({

@@ -95,6 +95,7 @@ const TToolCommandRegistrar resaveCommand({
     "Option --data DIR (anywhere among the arguments): the game data set in DIR and the image cache are\n"
     "opened first, as the editor does at start, so objects get their pictures and are saved in the\n"
     "order the editor saves them.\n"
+    "IN must be a regular file of at most 16 MB.\n"
     "Exit 0 when OUT was written; 2 when IN cannot be read, OUT cannot be written or the data set in DIR\n"
     "cannot be opened.",
     ScenarioResave});
@@ -105,6 +106,7 @@ const TToolCommandRegistrar checkCommand({
     "standard error, one line each, in order. Nothing is written.\n"
     "Option --data DIR (anywhere among the arguments): the game data set in DIR and the image cache are\n"
     "opened first (their messages are shown, not counted), so objects are loaded with their pictures.\n"
+    "IN must be a regular file of at most 16 MB.\n"
     "Exit 0 when the load showed no message, 1 when it showed any, 2 when IN cannot be read or the data\n"
     "set in DIR cannot be opened.",
     ScenarioCheck});
