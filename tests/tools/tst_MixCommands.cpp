@@ -65,7 +65,7 @@ TEST(MixCommands, BuildPlainMatchesTheBuilderAndListShowsNames) {
   ASSERT_TRUE(abcdeFirst);
   EXPECT_EQ(r.out, "0 " + IdText("abcde") + " 0 5 ABCDE\n" +
                        "1 " + IdText("rules.ini") + " 5 11 RULES.INI\n" +
-                       "2 7FFFFFFF 16 18 -\n");
+                       "2 7FFFFFFF 16 18 * dir\n");
 }
 
 TEST(MixCommands, BuildEncryptedIsDeterministicAndReadable) {
@@ -92,7 +92,7 @@ TEST(MixCommands, BuildEncryptedIsDeterministicAndReadable) {
   const TRun r = RunMix({"mix", "list", a});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "0 " + IdText("abcde") + " 0 5 ABCDE\n" + "1 " + IdText("rules.ini") + " 5 11 RULES.INI\n" +
-                       "2 7FFFFFFF 16 18 -\n");
+                       "2 7FFFFFFF 16 18 * dir\n");
 }
 
 TEST(MixCommands, BuildRefusesWhatTheBuilderWouldSkip) {
