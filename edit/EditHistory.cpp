@@ -1,10 +1,30 @@
 #include "edit/EditHistory.h"
 
+#include "scenario/Scenario.h"
+
+TListOrder TakeListOrder(const TScenario& scenario) {
+  TListOrder order;
+  order.objects.reserve(static_cast<size_t>(scenario.Objects.Count()));
+  for (int32_t i = 0; i < scenario.Objects.Count(); ++i) order.objects.push_back(scenario.Objects.Object(i));
+  order.search.reserve(static_cast<size_t>(scenario.Search.Count()));
+  for (int32_t i = 0; i < scenario.Search.Count(); ++i) order.search.push_back(scenario.Search.Object(i));
+  return order;
+}
+
+void PutListOrder(TScenario& scenario, const TListOrder& order) {
+  if (order.objects.size() != static_cast<size_t>(scenario.Objects.Count()) ||
+      order.search.size() != static_cast<size_t>(scenario.Search.Count()))
+    return;
+  for (size_t i = 0; i < order.objects.size(); ++i) scenario.Objects.AtPut(static_cast<int32_t>(i), order.objects[i]);
+  for (size_t i = 0; i < order.search.size(); ++i) scenario.Search.AtPut(static_cast<int32_t>(i), order.search[i]);
+}
+
 bool TEditHistory::Begin(const std::string& name) {
   if (open_) return false;
   open_ = true;
   pending_ = TEntry{};
   pending_.name = name;
+  if (scenario_) pending_.orderBefore = std::make_shared<const TListOrder>(TakeListOrder(*scenario_));
   return true;
 }
 
@@ -26,6 +46,7 @@ int32_t TEditHistory::Commit() {
   // What could be redone is gone; so is a clean position among it.
   entries_.resize(index_);
   if (clean_ > static_cast<int64_t>(index_)) clean_ = -1;
+  if (scenario_ && pending_.orderBefore) pending_.orderAfter = std::make_shared<const TListOrder>(TakeListOrder(*scenario_));
   entries_.push_back(std::make_unique<TEntry>(std::move(pending_)));
   pending_ = TEntry{};
   ++index_;
@@ -40,6 +61,7 @@ int32_t TEditHistory::Commit() {
 
 int32_t TEditHistory::UndoSteps(TEntry& entry, TScenario& scenario) {
   for (auto it = entry.steps.rbegin(); it != entry.steps.rend(); ++it) (*it)->Undo(scenario);
+  if (entry.orderBefore) PutListOrder(scenario, *entry.orderBefore);
   return entry.changes;
 }
 
@@ -68,6 +90,7 @@ int32_t TEditHistory::Redo(TScenario& scenario) {
   if (!CanRedo()) return 0;
   TEntry& entry = *entries_[index_];
   for (auto& step : entry.steps) step->Redo(scenario);
+  if (entry.orderAfter) PutListOrder(scenario, *entry.orderAfter);
   ++index_;
   return entry.changes;
 }

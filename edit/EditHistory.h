@@ -16,7 +16,18 @@
 #include <string>
 #include <vector>
 
+class TIniObject;
 class TScenario;
+
+// The order of a scenario's two object lists. Steps put objects back by their keys, which among
+// objects with equal keys is not always the place they had; the history therefore takes the order
+// when a transaction opens and when it closes, and puts it back after an undo or redo.
+struct TListOrder {
+  std::vector<TIniObject*> objects, search;
+};
+TListOrder TakeListOrder(const TScenario& scenario);
+// Puts the lists into `order`, which must hold the objects the lists hold now.
+void PutListOrder(TScenario& scenario, const TListOrder& order);
 
 // What a change touched, for the views (bit set).
 namespace TChange {
@@ -51,6 +62,8 @@ public:
   static constexpr size_t DefaultLimit = 1000;
 
   explicit TEditHistory(size_t limit = DefaultLimit) : limit_(limit < 1 ? 1 : limit) {}
+  // The scenario whose list order the history keeps exact (none: not kept).
+  void SetScenario(TScenario* scenario) { scenario_ = scenario; }
 
   // Opens a transaction with the given name; false (and nothing changes) when one is open already,
   // so an operation that calls others stays one entry.
@@ -81,6 +94,9 @@ public:
   void Clear();
 
   size_t Count() const { return entries_.size(); }
+  size_t Limit() const { return limit_; }
+  // Keeps at least `limit` entries from now on (the oldest beyond it are dropped at the next push).
+  void SetLimit(size_t limit) { limit_ = limit < 1 ? 1 : limit; }
   size_t Index() const { return index_; }
 
 private:
@@ -88,9 +104,11 @@ private:
     std::string name;
     std::vector<std::unique_ptr<TEditStep>> steps;
     int32_t changes = 0;
+    std::shared_ptr<const TListOrder> orderBefore, orderAfter;
   };
   static int32_t UndoSteps(TEntry& entry, TScenario& scenario);
 
+  TScenario* scenario_ = nullptr;
   size_t limit_;
   std::vector<std::unique_ptr<TEntry>> entries_;
   size_t index_ = 0;

@@ -128,6 +128,7 @@ void TPointerTool::MouseDown(const TPointerEvent& e) {
     return;
   }
   UpdatePointer(e);
+  afterPopup_ = false;
   if (e.shift) return;
   // A stroke left open (its release went elsewhere, to a popup) ends before a new one starts.
   EndMove();
@@ -169,8 +170,9 @@ void TPointerTool::ChooseModeAt() {
       } else {
         pending_ = TPending::None;
       }
-      // The release went to the popup: a delete made from it ends here.
+      // The release went to the popup: the gesture ends here, and a delete made from it with it.
       EndStroke();
+      afterPopup_ = true;
       return;
     }
     host_.SetMode(modes.empty() ? TEditMode::Templates : modes.front());
@@ -408,7 +410,7 @@ void TPointerTool::MouseMove(const TPointerEvent& e) {
   if (!d) return;
   Geometry(e);
   UpdatePointer(e);
-  if (e.shift) return;
+  if (e.shift || afterPopup_) return;
   const int mode = host_.Mode();
   if (e.left && !clearMode_) {
     if (mode == TEditMode::Overlay || mode == TEditMode::Smudge || mode == TEditMode::CellTriggers) {

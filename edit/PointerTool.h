@@ -145,6 +145,7 @@ private:
   bool tentative_ = false;
   int32_t lastPlacedCell_ = -1, lastPlacedSub_ = 0;
   bool stroke_ = false;  // this tool opened the history's transaction
+  bool afterPopup_ = false;  // the kinds popup took the button's release: moves do nothing until the next press
   TCursorKind cursor_ = TCursorKind::Default;
   TMapObject* moved_ = nullptr;
   TMapObject* moveDisplaced_ = nullptr;

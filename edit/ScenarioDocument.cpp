@@ -6,7 +6,9 @@
 #include "edit/ObjectCopy.h"
 #include "scenario/Scenario.h"
 
-TScenarioDocument::TScenarioDocument(std::unique_ptr<TScenario> scenario) : scenario_(std::move(scenario)) {}
+TScenarioDocument::TScenarioDocument(std::unique_ptr<TScenario> scenario) : scenario_(std::move(scenario)) {
+  history_.SetScenario(scenario_.get());
+}
 
 TScenarioDocument::~TScenarioDocument() {
   // Steps may own objects that refer to nothing in the scenario; the history goes first anyway.

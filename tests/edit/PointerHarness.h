@@ -39,6 +39,7 @@ public:
 
   TScenarioDocument document;
   TSquareShapes shapes;
+  const TTemplateShapes* realShapes = nullptr;  // used instead of the squares when set
   int mode = TEditMode::Templates;
   int32_t selectedType = 0;
   int32_t visibleMask = 0x13FF;
@@ -55,7 +56,7 @@ public:
   TCursorKind cursor = TCursorKind::Default;
 
   TScenarioDocument* Document() override { return &document; }
-  const TTemplateShapes& Shapes() override { return shapes; }
+  const TTemplateShapes& Shapes() override { return realShapes ? *realShapes : shapes; }
   int Mode() const override { return mode; }
   void SetMode(int m) override;
   int32_t SelectedType() const override { return selectedType; }

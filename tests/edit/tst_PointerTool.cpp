@@ -222,7 +222,9 @@ TEST(PointerTool, AGrabbedStructureStopsAtTheLeftEdge) {
   Rig rig;
   TMapObject* fact = edits::FindAt(rig.scenario(), 1400, 0, TObjectKind::Building);
   ASSERT_NE(fact, nullptr);
-  rig.host->popupAnswer = TEditMode::Structures;  // the base plan has an entry on the same cell
+  // The base plan has an entry on the same cell: fixed mode picks the structure without the popup.
+  rig.host->fixedMode = true;
+  rig.host->mode = TEditMode::Structures;
   rig.tool->MouseDown(AtCell(fact->X + fact->SpanX, fact->Y, {false, true}));  // grabbed at its right side
   rig.tool->MouseMove(AtCell(0, fact->Y, {false, true}));
   rig.tool->MouseUp(AtCell(0, fact->Y, {false, true}));

@@ -1,0 +1,213 @@
+// Undo is exact: on a busy demo scenario with the real pictures, every gesture, block command and
+// dialog write-back undoes to the very text the scenario had before it and redoes to the text it had
+// after it, and the object lists stay in order after every step.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "PointerHarness.h"
+#include "edit/BlockCommands.h"
+#include "edit/ObjectCopy.h"
+#include "edit/ScenarioEdits.h"
+#include "graphics/GameData.h"
+#include "graphics/GrData.h"
+#include "scenario/HouseObjects.h"
+#include "scenario/ImageCachePictures.h"
+#include "scenario/MapObjects.h"
+#include "scenario/ObjectPictures.h"
+#include "scenario/ScenarioSources.h"
+#include "testutil/DemoDataDir.h"
+
+using namespace edittest;
+
+namespace {
+
+// The demo data set with its image cache and pictures, and a demo scenario in a fake window.
+struct BusyRig {
+  TRecordingSink messages;
+  TScopedMessageSink scoped{&messages};
+  std::unique_ptr<TGrData> cache;
+  std::unique_ptr<TImageCachePictures> pictures;
+  std::unique_ptr<TFakeHost> host;
+  std::unique_ptr<TPointerTool> tool;
+  TCopyBuffer buffer;
+  int32_t mask = 0x13FF;
+
+  explicit BusyRig(const std::string& name) {
+    const std::string data = testutil::DemoDataDir();
+    EXPECT_TRUE(HasGameData(data));
+    EXPECT_TRUE(OpenDataSet(data, data));
+    cache = std::make_unique<TGrData>(GameData());
+    pictures = std::make_unique<TImageCachePictures>(*cache);
+    SetObjectPictures(pictures.get());
+    auto s = OpenScenarioFromArchive(name, mask);
+    EXPECT_EQ(s->Status, 0);
+    host = std::make_unique<TFakeHost>(std::move(s));
+    host->realShapes = pictures.get();
+    host->document.History().SetLimit(100000);
+    tool = std::make_unique<TPointerTool>(*host);
+  }
+  ~BusyRig() {
+    tool.reset();
+    host.reset();
+    SetObjectPictures(nullptr);
+    pictures.reset();
+    cache.reset();
+    CloseDataSet();
+  }
+  TScenarioDocument& doc() { return host->document; }
+};
+
+// Both lists hold the same objects, each sorted by its key.
+::testing::AssertionResult ListsInOrder(const TScenario& s) {
+  if (s.Objects.Count() != s.Search.Count()) return ::testing::AssertionFailure() << "the lists differ in size";
+  for (int32_t i = 1; i < s.Objects.Count(); ++i)
+    if (s.Objects.Object(i - 1)->SortKey > s.Objects.Object(i)->SortKey)
+      return ::testing::AssertionFailure() << "Objects out of order at " << i;
+  for (int32_t i = 1; i < s.Search.Count(); ++i)
+    if (s.Search.Object(i - 1)->SearchKey > s.Search.Object(i)->SearchKey)
+      return ::testing::AssertionFailure() << "Search out of order at " << i;
+  return ::testing::AssertionSuccess();
+}
+
+// One random action on the rig: a gesture of any mode, a block command or a dialog write-back.
+void RandomAction(BusyRig& r, std::mt19937& rng) {
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  TFakeHost& h = *r.host;
+  TScenario& s = r.doc().Scenario();
+  h.mode = pick(TEditMode::Templates, TEditMode::CellTriggers);
+  if (h.mode <= TEditMode::Infantry) {
+    const auto entries = ObjectListEntries(ModeList(h.mode), *r.cache);
+    h.selectedType = entries.empty() ? -1 : TypeOfEntry(h.mode, entries[static_cast<size_t>(pick(0, static_cast<int>(entries.size()) - 1))]);
+  }
+  if (h.mode == TEditMode::Waypoints) {
+    const auto entries = WaypointListEntries(s);
+    h.waypointEntry = entries.empty() ? "" : entries[static_cast<size_t>(pick(0, static_cast<int>(entries.size()) - 1))];
+  }
+  if (h.mode == TEditMode::CellTriggers) {
+    const auto entries = CellTriggerListEntries(s);
+    s.SelectedCellTrigger = entries.empty() ? "" : UpperCase(entries.front());
+  }
+  h.fixedMode = pick(0, 3) == 0;
+  h.popupAnswer = pick(0, 2) == 0 ? 0 : pick(TEditMode::Overlay, TEditMode::CellTriggers);
+  const int32_t cx = pick(0, 127), cy = pick(0, 127);
+  const int32_t px = cx * 24 + pick(0, 23), py = cy * 24 + pick(0, 23);
+  switch (pick(0, 9)) {
+    case 0:
+    case 1: {  // click or drag with the left button, sometimes in clear mode
+      const bool ctrl = pick(0, 4) == 0;
+      r.tool->MouseDown(AtPixel(px, py, {true, false, ctrl}));
+      for (int k = pick(0, 6); k > 0; --k) r.tool->MouseMove(AtPixel(px + 24 * k, py + 11 * k, {true, false, ctrl}));
+      r.tool->MouseUp(AtPixel(px, py, {true, false, ctrl}));
+      break;
+    }
+    case 2: {  // double click
+      r.tool->MouseDown(AtPixel(px, py, {true}));
+      r.tool->MouseUp(AtPixel(px, py, {true}));
+      r.tool->DoubleClick(AtPixel(px, py, {true}));
+      r.tool->MouseDown(AtPixel(px, py, {true}));
+      r.tool->MouseUp(AtPixel(px, py, {true}));
+      break;
+    }
+    case 3:
+    case 4: {  // pick and move with the right button, on an object when there is one
+      int32_t i = -1, n = pick(0, 400);
+      TMapObject* target = nullptr;
+      while (TIniObject* o = s.NextObject(0x3FF, i))
+        if (auto* m = dynamic_cast<TMapObject*>(o); m && m->Cell >= 0 && n-- <= 0) {
+          target = m;
+          break;
+        }
+      const int32_t gx = target ? target->X * 24 + 12 : px, gy = target ? target->Y * 24 + 12 : py;
+      r.tool->MouseDown(AtPixel(gx, gy, {false, true}));
+      for (int k = pick(0, 5); k > 0; --k) r.tool->MouseMove(AtPixel(gx + 24 * pick(-3, 3), gy + 24 * pick(-3, 3), {false, true}));
+      r.tool->MouseUp(AtPixel(gx, gy, {false, true}));
+      break;
+    }
+    case 5: {  // a block command
+      s.BlockSelected = false;
+      block::SelectCorner(s, cx, cy);
+      block::SelectCorner(s, std::min(127, cx + pick(0, 12)), std::min(127, cy + pick(0, 12)));
+      switch (pick(0, 4)) {
+        case 0: block::Clear(r.doc(), *r.pictures, pick(0, 1) ? ClearLandTemplate : ClearWaterTemplate, r.mask); break;
+        case 1: block::FillOverlay(r.doc(), pick(0, 24)); break;
+        case 2: block::SetBounds(r.doc()); break;
+        case 3: block::Copy(s, r.mask, r.buffer); break;
+        default: block::Paste(r.doc(), r.buffer, pick(0, 1) == 1); break;
+      }
+      break;
+    }
+    case 6: {  // a property dialog confirmed: another house and facing, or another place in the base plan
+      int32_t i = -1, n = pick(0, 200);
+      THouseMapObject* target = nullptr;
+      while (TIniObject* o = s.NextObject(TObjectKind::Base | TObjectKind::Building | TObjectKind::Unit |
+                                              TObjectKind::Vessel | TObjectKind::Infantry,
+                                          i))
+        if (n-- <= 0) {
+          target = static_cast<THouseMapObject*>(o);
+          break;
+        }
+      if (!target) break;
+      std::unique_ptr<TMapObject> copy(static_cast<TMapObject*>(CloneObject(*target).release()));
+      copy->Cell = cy * 128 + cx;
+      copy->UpdateVars();
+      copy->UpdateKey();
+      if (target->Kind == TObjectKind::Base) {
+        edits::EditBaseEntry(r.doc(), "Edit base entry", target, std::move(copy), pick(0, 10));
+      } else {
+        static_cast<THouseMapObject&>(*copy).House = pick(0, 9);
+        static_cast<THouseMapObject&>(*copy).Facing = pick(0, 7) * 32;
+        edits::ReplaceObject(r.doc(), "Edit object", target, std::move(copy));
+      }
+      break;
+    }
+    default: {  // a tentative placement dragged around and taken back
+      r.tool->MouseDown(AtPixel(px, py, {true}));
+      r.tool->MouseMove(AtPixel(px + 30, py + 50, {true}));
+      r.tool->EndGestures();
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+TEST(UndoExact, RandomGesturesUndoAndRedoToTheExactText) {
+  BusyRig r("scg01ea.ini");
+  std::mt19937 rng(20261213);
+  TScenarioDocument& d = r.doc();
+  // texts[i]: the saved text at history position i, along the current branch.
+  std::vector<std::string> texts = {d.SavedText()};
+  for (int step = 0; step < 2500; ++step) {
+    const int roll = std::uniform_int_distribution<int>(0, 99)(rng);
+    if (roll < 12) {
+      if (d.Undo()) {
+        ASSERT_EQ(d.SavedText(), texts[d.History().Index()]) << "undo at step " << step;
+      }
+    } else if (roll < 20) {
+      if (d.Redo()) {
+        ASSERT_EQ(d.SavedText(), texts[d.History().Index()]) << "redo at step " << step;
+      }
+    } else {
+      const size_t before = d.History().Index();
+      RandomAction(r, rng);
+      ASSERT_FALSE(d.History().InTransaction()) << "step " << step;
+      const size_t after = d.History().Index();
+      if (after == before + 1) {
+        texts.resize(after);
+        texts.push_back(d.SavedText());
+        ASSERT_NE(texts[after], texts[before]) << "an entry that changed nothing, step " << step;
+      } else {
+        ASSERT_EQ(after, before) << "step " << step;
+        ASSERT_EQ(d.SavedText(), texts[before]) << "a change without an entry, step " << step;
+      }
+    }
+    ASSERT_TRUE(ListsInOrder(d.Scenario())) << "step " << step;
+  }
+  // All the way back, and all the way forward again.
+  while (d.Undo()) {}
+  EXPECT_EQ(d.SavedText(), texts.front());
+  EXPECT_FALSE(d.Modified());
+  while (d.Redo()) {}
+  EXPECT_EQ(d.SavedText(), texts.back());
+}
