@@ -125,6 +125,7 @@ TEditFormOptions TMainForm::EditorOptions() const {
   options.scenarioArg = commandLine_.scenario;
   options.screenshotFile = commandLine_.screenshotFile;
   options.screenshotSize = commandLine_.screenshotSize;
+  options.mixPath1 = mixPath1_;
   return options;
 }
 

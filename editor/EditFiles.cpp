@@ -14,7 +14,9 @@
 #include "core/Messages.h"
 #include "edit/ModeLists.h"
 #include "edit/ScenarioDocument.h"
+#include "editor/DocCommands.h"
 #include "editor/EditForm.h"
+#include "editor/SettingsCommands.h"
 #include "graphics/GrData.h"
 #include "scenario/ScenarioSources.h"
 
@@ -80,6 +82,8 @@ void TEditForm::UpdateFileMenu() {
     item->setVisible(n > 0);
     item->setEnabled(n > 0);
   }
+  settings_->UpdateMenus(n);
+  docs_->UpdateMenus(n);
   UpdateEditMenu();
 }
 
@@ -102,6 +106,7 @@ void TEditForm::DocumentChanged(TScenarioDocument* document, int32_t changes) {
         RequestRadarRedraw();
       }
       if (changes & TChange::Waypoints) RefillLists();
+      if (changes & TChange::Settings) setWindowTitle(Q(current_->Scenario().Title));
       if ((changes & TChange::Ai) && mode_ == TEditMode::CellTriggers) {
         mode_ = TEditMode::None;
         SetMode(TEditMode::CellTriggers);

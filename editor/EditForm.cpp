@@ -24,7 +24,10 @@
 #include "dialogs/SetVisibleForm.h"
 #include "edit/ModeLists.h"
 #include "edit/ScenarioDocument.h"
+#include "editor/DocCommands.h"
 #include "editor/ImageControl.h"
+#include "editor/RulesCommands.h"
+#include "editor/SettingsCommands.h"
 #include "scenario/Scenario.h"
 
 namespace {
@@ -154,9 +157,13 @@ QAction* TEditForm::AddItem(QMenu* menu, const char* name, const QString& captio
 
 void TEditForm::BuildMenus() {
   QMenuBar* bar = menuBar();
+  settings_ = new TSettingsCommands(*this);
+  rules_ = new TRulesCommands(*this, options_.mixPath1);
+  docs_ = new TDocCommands(*this);
   fileMenu_ = bar->addMenu("&File");
   fileMenu_->setObjectName("File1");
   openItem_ = AddItem(fileMenu_, "Openscenario1", "&Open scenario", Qt::Key_F3, [this] { Openscenario1Click(); });
+  settings_->AddNewScenarioItem(fileMenu_);
   saveItem_ = AddItem(fileMenu_, "Savescenario1", "&Save scenario", Qt::Key_F2, [this] { Savescenario1Click(); });
   saveAsItem_ = AddItem(fileMenu_, "Saveas1", "Save &as", Qt::Key_F4, [this] { Saveas1Click(); });
   closeItem_ = AddItem(fileMenu_, "Closescenario1", "&Close scenario", Qt::Key_F8, [this] { Closescenario1Click(); });
@@ -221,10 +228,14 @@ void TEditForm::BuildMenus() {
   clearItem_->setCheckable(true);
   fixedItem_ = AddItem(modeMenu_, "Fixed1", "&Fixed", QKeySequence(Qt::CTRL | Qt::Key_F), [this] { Fixed1Click(); });
   fixedItem_->setCheckable(true);
+  AddItem(modeMenu_, "Text1", "Te&xt", QKeySequence(Qt::CTRL | Qt::Key_T), [this] { settings_->Text1Click(); });
   // Opening a mode menu forgets a pick or delete that waits for a mode.
   connect(popupMenu1_, &QMenu::aboutToShow, this, [this] { pointer_->SetPendingAction(TPointerTool::TPending::None); });
   connect(modeMenu_, &QMenu::aboutToShow, this, [this] { pointer_->SetPendingAction(TPointerTool::TPending::None); });
   BuildBlockMenu();
+  iniMenu_ = settings_->AddIniMenu(bar);
+  rules_->AddMenus(bar);
+  docs_->AddMenu(bar);
 }
 
 void TEditForm::BuildMapArea() {
@@ -255,7 +266,7 @@ void TEditForm::BuildSidePanel() {
   radar_->onMove = [this](QMouseEvent* e) { RadarMouse(e, false); };
   std::function<void()> actions[6] = {[this] { Zoom1Click(); },  [this] { Grid1Click(); },
                                       [this] { Clear1Click(); },  [this] { Fixed1Click(); },
-                                      [this] { Set1Click(); },    [] {}};
+                                      [this] { Set1Click(); },    [this] { settings_->Text1Click(); }};
   for (int i = 0; i < 6; ++i) {
     auto* b = new QToolButton(sidePanel_);
     b->setObjectName(QString("SpeedButton%1").arg(i + 1));
@@ -271,8 +282,6 @@ void TEditForm::BuildSidePanel() {
     });
     buttons_[static_cast<size_t>(i)] = b;
   }
-  // Text mode comes with the text editor.
-  buttons_[5]->setEnabled(false);
 
   notebook_ = new QStackedWidget(sidePanel_);
   notebook_->setObjectName("Notebook1");
@@ -384,6 +393,7 @@ void TEditForm::showEvent(QShowEvent* event) {
 
 void TEditForm::FormActivate() {
   firstActivation_ = false;
+  rules_->PrepareRulesMenu();
   const bool screenshot = !options_.screenshotFile.isEmpty();
   if (refreshPicker && !screenshot) refreshPicker();
   if (!options_.scenarioArg.isEmpty()) OpenFile(options_.scenarioArg);

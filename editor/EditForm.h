@@ -33,6 +33,9 @@ class TImageControl;
 class TScenario;
 class TScenarioDocument;
 class TSetVisibleForm;
+class TDocCommands;
+class TRulesCommands;
+class TSettingsCommands;
 class TEFObject;
 class TMapObject;
 
@@ -46,6 +49,9 @@ struct TEditFormOptions {
   QSize screenshotSize;
   // Interval of the redraw timers in milliseconds.
   int refreshDelay = 25;
+  // The directory of the editor's own archives (the MixPath1 setting), where the rules files are
+  // read and written; empty: the current directory.
+  QString mixPath1;
 };
 
 class TEditForm : public QMainWindow, private TPointerHost {
@@ -80,6 +86,10 @@ public:
   bool RedrawPending() const;
   // The client area's height (0 while only the menu bar shows).
   int ClientHeight() const;
+  // The Ini menu with New scenario and text mode; the Rules and Mix menus; the Docs menu.
+  TSettingsCommands& SettingsCommands() const { return *settings_; }
+  TRulesCommands& RulesCommands() const { return *rules_; }
+  TDocCommands& DocCommands() const { return *docs_; }
 
   // Shows the scenario picker; false when it was cancelled. Otherwise `fileName` is the chosen
   // scenario's whole file or entry name (empty when no line was selected) and `fromArchive` whether it
@@ -268,6 +278,16 @@ private:
   std::unique_ptr<TTemplateShapes> shapes_;
   TCopyBuffer copyBuffer_;
   std::vector<TEFObject*> objectDialogs_;
+
+  // settings, rules, archives and documents (their menus and dialogs)
+  friend class TSettingsCommands;
+  friend class TRulesCommands;
+  friend class TDocCommands;
+  TSettingsCommands* settings_ = nullptr;
+  TRulesCommands* rules_ = nullptr;
+  TDocCommands* docs_ = nullptr;
+  // Menus inserted before the Ini menu go in front of it.
+  QMenu* iniMenu_ = nullptr;
 
   // menus
   QMenu* fileMenu_ = nullptr;

@@ -1,0 +1,65 @@
+#pragma once
+// The editor window's Rules and Mix menus: the game's rules files ("rules.ini" and the expansion's
+// "duskmoor.ini") edited in the rules text window and written to the directory of the editor's
+// own archives, the same files restored from the default copies inside the archives, and the
+// archive builder and explorer windows.
+
+#include <QObject>
+#include <QString>
+#include <string>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class TCreateMix;
+class TEditForm;
+class TEFRich;
+class TExploreMix;
+
+class TRulesCommands : public QObject {
+  Q_OBJECT
+public:
+  // dataDirectory: the directory of the editor's own archives (the MixPath1 setting); empty for the
+  // current directory.
+  TRulesCommands(TEditForm& form, const QString& dataDirectory);
+
+  // The Rules and Mix menus at the end of the bar.
+  void AddMenus(QMenuBar* bar);
+
+  // Start-up: the expansion's rules file is the current one; without the expansion's archive, or
+  // without "duskmoor.ini" in it, its two items and their separator are hidden.
+  void PrepareRulesMenu();
+
+  // 0: "rules.ini"; 1: the expansion's "duskmoor.ini".
+  void SetRulesKind(int kind);
+  int RulesKind() const { return rulesKind_; }
+  const std::string& RulesFileName() const { return rulesFileName_; }
+  // Where a rules file is read and written: the data directory and the file of that name (in any
+  // letter case, when one exists).
+  std::string RulesPath() const;
+
+  void EditRulesFile(int kind);
+  void EditDefaultRules(int kind);
+  // Shows the rules text window; on "Save" writes its text to RulesPath (asking first when a file
+  // is there); the window is emptied afterwards in every case.
+  void SaveRulesText();
+
+  void Create1Click();
+  void Explore1Click();
+
+  TEFRich& RichForm();
+  TCreateMix& BuilderForm();
+  TExploreMix& ExplorerForm();
+
+private:
+  TEditForm& form_;
+  std::string dataDirectory_;
+  int rulesKind_ = 1;
+  std::string rulesFileName_ = "duskmoor.ini";
+  QAction* rulesSeparator_ = nullptr;
+  QAction* duskmoorItem_ = nullptr;
+  QAction* expand2Item_ = nullptr;
+  TEFRich* richForm_ = nullptr;
+  TCreateMix* builderForm_ = nullptr;
+  TExploreMix* explorerForm_ = nullptr;
+};
