@@ -73,10 +73,6 @@ void TIni::Get(const char* text, size_t length) {
     }
   } endReading{*this};
   reading_ = true;
-  // Room for a section per header line (at most one per "[" and one per line): the index is sized
-  // once instead of being rebuilt as it grows.
-  const auto headers = std::min(std::count(text, text + length, HeaderMark), std::count(text, text + length, LineCr) + 1);
-  RebuildSectionIndex(static_cast<int32_t>(std::min<std::ptrdiff_t>(headers, LargeCollectSize)));
   std::string current = DummySection;
   // The section the records under the current header go to, when a lookup of its name always finds
   // that one: spares a lookup per record. Null when every record must look again (a name too long
@@ -156,22 +152,31 @@ int32_t TIni::FindIndexed(const std::string& bracketed) const {
 }
 
 void TIni::IndexSection(int32_t index) const {
-  // At most half full, so that a search ends soon on an empty slot.
-  if (indexedSections_ != index || 2 * (indexedSections_ + 1) > static_cast<int32_t>(sectionSlots_.size())) {
-    RebuildSectionIndex(2 * (indexedSections_ + 1));
+  if (indexedSections_ != index) {
+    RebuildSectionIndex(index + 1);
     return;
   }
   const std::string& name = Section(index)->Name;
-  if (FindIndexed(name) >= 0) {  // the first section of a name is the one found
-    ++indexedSections_;
-    return;
+  ++indexedSections_;
+  if (FindIndexed(name) >= 0) return;  // the first section of a name is the one found
+  // At most half full, so that a search ends soon on an empty slot. Grown from the slots alone, with
+  // their stored hashes: the sections themselves are not looked at again.
+  if (2 * static_cast<size_t>(indexedSections_) > sectionSlots_.size()) {
+    std::vector<TSectionSlot> old(std::max<size_t>(16, 2 * sectionSlots_.size()));
+    old.swap(sectionSlots_);
+    const size_t mask = sectionSlots_.size() - 1;
+    for (const TSectionSlot& slot : old) {
+      if (slot.Index < 0) continue;
+      size_t at = slot.Hash & mask;
+      while (sectionSlots_[at].Index >= 0) at = (at + 1) & mask;
+      sectionSlots_[at] = slot;
+    }
   }
   const size_t mask = sectionSlots_.size() - 1;
   const uint32_t hash = IniNameHash(name);
   size_t at = hash & mask;
   while (sectionSlots_[at].Index >= 0) at = (at + 1) & mask;
   sectionSlots_[at] = {index, hash};
-  ++indexedSections_;
 }
 
 void TIni::RebuildSectionIndex(int32_t room) const {
@@ -277,6 +282,8 @@ void TIni::SetSmartValue(const std::string& section, const std::string& name, in
 void TIni::Forget() {
   Sections.FreeAll();
   Comments.FreeAll();
-  sectionSlots_.clear();
+  // The table keeps its size for the next document: no large allocation among the small ones the
+  // sections just freed.
+  std::fill(sectionSlots_.begin(), sectionSlots_.end(), TSectionSlot{});
   indexedSections_ = 0;
 }

@@ -15,13 +15,6 @@ int32_t TIniSection::VarIndex(const std::string& name) const {
   return -1;
 }
 
-namespace {
-
-// The mark a removed record leaves in the index, so that searches go on past it.
-TIniRecord* const RemovedMark = reinterpret_cast<TIniRecord*>(alignof(TIniRecord));
-
-}  // namespace
-
 uint32_t IniNameHash(const std::string& name) {
   uint32_t h = 2166136261u;
   for (const char c : name) {
@@ -32,59 +25,79 @@ uint32_t IniNameHash(const std::string& name) {
   return h;
 }
 
-TIniRecord* TIniSection::Find(const std::string& name) const {
-  if (name.size() > ShortStringMax) return nullptr;  // stored names are never longer
+int32_t TIniSection::FindPosition(const std::string& name) const {
+  if (name.size() > ShortStringMax) return -1;  // stored names are never longer
   if (index_) {
     const std::vector<TSlot>& slots = *index_;
     const size_t mask = slots.size() - 1;
     const uint32_t hash = IniNameHash(name);
     for (size_t at = hash & mask;; at = (at + 1) & mask) {
       const TSlot& slot = slots[at];
-      if (slot.Record == nullptr) return nullptr;
+      if (slot.Position == EmptySlot) return -1;
       // The stored hash spares a look at records of other names.
-      if (slot.Hash == hash && slot.Record != RemovedMark && SameText(slot.Record->Name, name)) return slot.Record;
+      if (slot.Hash == hash && slot.Position >= 0 && SameText(Records.Record(slot.Position)->Name, name))
+        return slot.Position;
     }
   }
   // A few records are looked through faster than hashed; marked records (see BeginReading) are gone.
   for (int32_t i = 0; i < Records.Count(); ++i) {
-    TIniRecord* record = Records.Record(i);
-    if (!record->Value.empty() && SameText(record->Name, name)) return record;
+    const TIniRecord* record = Records.Record(i);
+    if (!record->Value.empty() && SameText(record->Name, name)) return i;
   }
-  return nullptr;
+  return -1;
 }
 
-void TIniSection::BuildIndex(size_t room) {
+TIniRecord* TIniSection::Find(const std::string& name) const {
+  const int32_t i = FindPosition(name);
+  return i < 0 ? nullptr : Records.Record(i);
+}
+
+void TIniSection::BuildIndex() {
   size_t size = 32;
-  while (size < 2 * room) size *= 2;
+  while (size < 3 * (static_cast<size_t>(Records.Count()) + 1)) size *= 2;
   index_ = std::make_unique<std::vector<TSlot>>(size);
   indexUsed_ = 0;
-  for (int32_t i = 0; i < Records.Count(); ++i) {
-    TIniRecord* record = Records.Record(i);
-    if (!record->Value.empty()) AddToIndex(record);
-  }
+  for (int32_t i = 0; i < Records.Count(); ++i)
+    if (!Records.Record(i)->Value.empty()) AddToIndex(i);
 }
 
-void TIniSection::AddToIndex(TIniRecord* record) {
+void TIniSection::AddToIndex(int32_t position) {
   if (2 * (indexUsed_ + 1) > index_->size()) {
-    // Rebuilt from the list, which holds the new record already; removal marks are dropped.
-    BuildIndex(2 * static_cast<size_t>(Records.Count()));
-    return;
+    // Rebuilt from the slots alone, with their stored hashes (the records are not looked at again):
+    // removal marks are dropped, and the table sized for the records it holds (at most a third
+    // full then), so that records set and removed in turn do not make it grow without end.
+    size_t live = 0;
+    for (const TSlot& slot : *index_) live += slot.Position >= 0;
+    size_t size = 32;
+    while (size < 3 * (live + 1)) size *= 2;
+    std::vector<TSlot> old(size);
+    old.swap(*index_);
+    const size_t mask = index_->size() - 1;
+    indexUsed_ = 0;
+    for (const TSlot& slot : old) {
+      if (slot.Position < 0) continue;
+      size_t at = slot.Hash & mask;
+      while ((*index_)[at].Position != EmptySlot) at = (at + 1) & mask;
+      (*index_)[at] = slot;
+      ++indexUsed_;
+    }
   }
   std::vector<TSlot>& slots = *index_;
   const size_t mask = slots.size() - 1;
-  const uint32_t hash = IniNameHash(record->Name);
+  const uint32_t hash = IniNameHash(Records.Record(position)->Name);
   size_t at = hash & mask;
-  while (slots[at].Record != nullptr) at = (at + 1) & mask;
-  slots[at] = {record, hash};
+  while (slots[at].Position != EmptySlot) at = (at + 1) & mask;
+  slots[at] = {position, hash};
   ++indexUsed_;
 }
 
-void TIniSection::RemoveFromIndex(const TIniRecord* record) {
+void TIniSection::MarkRemoved(int32_t position) {
   std::vector<TSlot>& slots = *index_;
   const size_t mask = slots.size() - 1;
-  for (size_t at = IniNameHash(record->Name) & mask; slots[at].Record != nullptr; at = (at + 1) & mask)
-    if (slots[at].Record == record) {
-      slots[at].Record = RemovedMark;
+  for (size_t at = IniNameHash(Records.Record(position)->Name) & mask; slots[at].Position != EmptySlot;
+       at = (at + 1) & mask)
+    if (slots[at].Position == position) {
+      slots[at].Position = RemovedSlot;
       return;
     }
 }
@@ -97,16 +110,18 @@ std::string TIniSection::GetValue(const std::string& name, const std::string& de
 
 void TIniSection::SetValue(const std::string& name, const std::string& value) {
   const std::string shortName = name.substr(0, ShortStringMax);
-  TIniRecord* existing = Find(shortName);
+  const int32_t position = FindPosition(shortName);
+  TIniRecord* existing = position < 0 ? nullptr : Records.Record(position);
   if (value.empty()) {
     if (!existing) return;
-    if (index_) RemoveFromIndex(existing);
     if (deferRemovals_) {
-      existing->Value.clear();  // dropped by EndReading
+      // Positions stay as they are until EndReading drops the marked records.
+      if (index_) MarkRemoved(position);
+      existing->Value.clear();
       removalsPending_ = true;
     } else {
-      // The plain search: the record list's comparison does not find records by key.
-      Records.AtFree(Records.TCollect::IndexOf(existing));
+      Records.AtFree(position);
+      if (index_) BuildIndex();  // the records after it moved up a place
     }
     return;
   }
@@ -121,9 +136,9 @@ void TIniSection::SetValue(const std::string& name, const std::string& value) {
     return;
   }
   if (index_)
-    AddToIndex(record);
+    AddToIndex(Records.Count() - 1);
   else if (Records.Count() > UnindexedRecords)
-    BuildIndex(static_cast<size_t>(Records.Count()));
+    BuildIndex();
 }
 
 void TIniSection::EndReading() {
@@ -141,6 +156,7 @@ void TIniSection::EndReading() {
   }
   Records.DeleteAll();
   for (TIniRecord* record : kept) Records.Insert(record);  // appends: the order stays
+  if (index_) BuildIndex();
 }
 
 void TIniSection::Forget() {

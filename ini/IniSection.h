@@ -51,19 +51,23 @@ public:
 private:
   // Up to this many records are found by looking through them; beyond, through the index.
   static constexpr int32_t UnindexedRecords = 8;
-  void BuildIndex(size_t room);
-  void AddToIndex(TIniRecord* record);
-  void RemoveFromIndex(const TIniRecord* record);
+  static constexpr int32_t EmptySlot = -1;
+  static constexpr int32_t RemovedSlot = -2;  // a record removed while reading: searches go on past it
+  // The position of the record with that name (ASCII case ignored) in Records; -1 if none.
+  int32_t FindPosition(const std::string& name) const;
+  void BuildIndex();
+  void AddToIndex(int32_t position);
+  void MarkRemoved(int32_t position);
 
   // The index, once the section has more than UnindexedRecords records (most sections never need
-  // one: the object stays small): an open-addressing table of the records hashed by name (ASCII
-  // case ignored), a power of two in size, at most half full with records and removal marks.
+  // one: the object stays small): an open-addressing table of record positions hashed by name,
+  // a power of two in size, at most half full with positions and removal marks.
   struct TSlot {
-    TIniRecord* Record = nullptr;  // null: empty
-    uint32_t Hash = 0;             // IniNameHash of the record's name
+    int32_t Position = EmptySlot;
+    uint32_t Hash = 0;  // IniNameHash of the record's name
   };
   std::unique_ptr<std::vector<TSlot>> index_;
-  size_t indexUsed_ = 0;  // records and removal marks in the table
+  size_t indexUsed_ = 0;  // positions and removal marks in the table
   bool deferRemovals_ = false;
   bool removalsPending_ = false;
 };
