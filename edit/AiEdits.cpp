@@ -10,6 +10,7 @@
 #include "edit/EditSteps.h"
 #include "edit/ObjectCopy.h"
 #include "edit/ScenarioDocument.h"
+#include "edit/ScenarioEdits.h"
 #include "scenario/HouseObjects.h"
 #include "scenario/MapObjects.h"
 #include "scenario/Scenario.h"
@@ -155,18 +156,6 @@ void RewriteTeamReferences(TScenarioDocument& document, const std::string& name,
         if (SameText(static_cast<TTrigger&>(x).*field, oldName)) static_cast<TTrigger&>(x).*field = newName;
     });
   }
-}
-
-// Takes an AI object out of the lists so that undo puts it back at its old place: the order of the
-// lists is recorded first, and undo (newest step first) restores it after the object is back.
-void RemoveKeepingPlace(TScenarioDocument& document, const std::string& name, TIniObject* object) {
-  TScenario& s = document.Scenario();
-  TEditScope scope(document, name);
-  const TOrderStep::TOrder order = TOrderStep::Take(s);
-  document.History().Record(std::make_unique<TOrderStep>(order, order));
-  s.ExcludeObject(object);
-  MarkObjectsChanged(s);
-  document.History().Record(std::make_unique<TObjectStep>(object, true));
 }
 
 std::string Counted(int n, const char* one, const char* many) {
@@ -341,7 +330,7 @@ bool DeleteTrigger(TScenarioDocument& document, const std::string& name, TTrigge
   if (users.Total() > 0 &&
       AskMessage(DeleteTriggerQuestion(*trigger, users), DeleteTriggerCaption, TMsgButtons::YesNo) != TModalResult::Yes)
     return false;
-  RemoveKeepingPlace(document, name, trigger);
+  edits::RemoveObject(document, name, trigger);
   return true;
 }
 
@@ -352,7 +341,7 @@ bool DeleteTeamType(TScenarioDocument& document, const std::string& name, TTeamT
   if (users.Total() > 0 &&
       AskMessage(DeleteTeamQuestion(*team, users), DeleteTeamCaption, TMsgButtons::YesNo) != TModalResult::Yes)
     return false;
-  RemoveKeepingPlace(document, name, team);
+  edits::RemoveObject(document, name, team);
   return true;
 }
 

@@ -9,9 +9,9 @@
 // nothing any more, are reported on saving and written as -1 (map objects and cell triggers keep the
 // name), and undo brings the object back under the same name.
 //
-// AI objects are changed in place (their list keys never change), and a deleted one comes back at its
-// old place in the object order on undo, so undo and redo give back the exact saved text, including
-// the order and numbers of the [Trigs] and [TeamTypes] records.
+// AI objects are changed in place (their list keys never change), and the history puts the object
+// lists back in their exact order, so undo and redo give back the exact saved text, including the
+// order and numbers of the [Trigs] and [TeamTypes] records.
 
 #include <memory>
 #include <string>

@@ -60,6 +60,7 @@ void TEditForm::SetCurrentScenario(TScenarioDocument* document) {
     setWindowTitle(ApplicationTitle);
     SetClientHeightZero();
   }
+  RefillAiLists();
   UpdateEditMenu();
 }
 
@@ -78,7 +79,7 @@ void TEditForm::UpdateFileMenu() {
     item->setEnabled(n > 0);
   }
   for (QAction* item : {editMenu_->menuAction(), zoomItem_, gridItem_, visibleMenu_->menuAction(), modeMenu_->menuAction(),
-                        blockMenu_->menuAction()}) {
+                        blockMenu_->menuAction(), aiMenu_->menuAction()}) {
     item->setVisible(n > 0);
     item->setEnabled(n > 0);
   }
@@ -107,6 +108,7 @@ void TEditForm::DocumentChanged(TScenarioDocument* document, int32_t changes) {
       }
       if (changes & TChange::Waypoints) RefillLists();
       if (changes & TChange::Settings) setWindowTitle(Q(current_->Scenario().Title));
+      if (changes & TChange::Ai) RefillAiLists();
       if ((changes & TChange::Ai) && mode_ == TEditMode::CellTriggers) {
         mode_ = TEditMode::None;
         SetMode(TEditMode::CellTriggers);

@@ -111,6 +111,7 @@ TEditForm::TEditForm(TGrData& cache, TEditFormOptions options, QWidget* parent)
   BuildSidePanel();
   visibleForm_ = new TSetVisibleForm(this);
   objectDialogs_ = {new TEFBuilding(this), new TEFBase(this), new TEFUnit(this), new TEFVessel(this), new TEFInfant(this)};
+  BuildAi();
 
   // Window creation: fixed lists, no mode, the file menu for no scenario; only the menu bar shows.
   for (int list = 6; list <= 8; ++list) FillList(list);

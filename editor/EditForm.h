@@ -38,6 +38,7 @@ class TRulesCommands;
 class TSettingsCommands;
 class TEFObject;
 class TMapObject;
+class TAiWindows;
 
 // What the program hands the editor window when it shows it.
 struct TEditFormOptions {
@@ -160,6 +161,15 @@ public:
   void ModeFromMenu(QAction* item);
   void ListBox8DblClick();
 
+  // --- AI menu (editor/AiCommands.cpp)
+  void Triggers1Click();
+  void TeamTypes1Click();
+  void ListBox10DblClick();
+  // The list windows at a named trigger / team type (brought up, selection unchanged for no name).
+  void ShowTriggerByName(const std::string& name);
+  void ShowTeamByName(const std::string& name);
+  TAiWindows& AiWindows() const { return *ai_; }
+
 signals:
   // The window has closed (the program ends).
   void Closed();
@@ -226,6 +236,8 @@ private:
   void RemoveDocument(TScenarioDocument* document);
   void DocumentChanged(TScenarioDocument* document, int32_t changes);
   void UpdateEditMenu();
+  void BuildAi();
+  void RefillAiLists();
   // Ends what a gesture holds on the map before a command switches, closes or changes the scenario.
   void EndGestures();
 
@@ -278,6 +290,8 @@ private:
   std::unique_ptr<TTemplateShapes> shapes_;
   TCopyBuffer copyBuffer_;
   std::vector<TEFObject*> objectDialogs_;
+  TAiWindows* ai_ = nullptr;
+  QMenu* aiMenu_ = nullptr;
 
   // settings, rules, archives and documents (their menus and dialogs)
   friend class TSettingsCommands;
