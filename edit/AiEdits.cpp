@@ -57,8 +57,16 @@ void ChangeInPlace(TScenarioDocument& document, const std::string& name, TIniObj
   document.History().Record(std::make_unique<TFieldsStep>(object, std::move(before)));
 }
 
+// The numbers at the reference positions are rewritten from the names on saving; they do not count.
 bool SameTrigger(const TTrigger& a, const TTrigger& b) {
-  return a.Name == b.Name && a.Values == b.Values && a.Event1Team == b.Event1Team && a.Event2Team == b.Event2Team &&
+  bool values = true;
+  for (int32_t p = 1; p <= TTrigger::ValueCount; ++p) {
+    const bool reference = p == TTrigger::Event1TeamPos || p == TTrigger::Event2TeamPos || p == TTrigger::Action1TeamPos ||
+                           p == TTrigger::Action1TriggerPos || p == TTrigger::Action2TeamPos ||
+                           p == TTrigger::Action2TriggerPos;
+    values = values && (reference || a.Value(p) == b.Value(p));
+  }
+  return a.Name == b.Name && values && a.Event1Team == b.Event1Team && a.Event2Team == b.Event2Team &&
          a.Action1Team == b.Action1Team && a.Action1Trigger == b.Action1Trigger && a.Action2Team == b.Action2Team &&
          a.Action2Trigger == b.Action2Trigger;
 }
