@@ -8,12 +8,17 @@
 // on the busy map written as a scenario file: start-up, data set, image cache, the scenario opened,
 // the window drawn and written as PNG. Timed by the wall clock.
 //
+// edit/stroke_128_cells: a template stroke across 128 cells, from the press to the last redraw, per
+// cell step; edit/undo_block_fill_full_map: undo of a block fill over the whole map.
+//
 // Figures (bench/figures.txt): editor_redraw_1080p in ms (target at most 2), editor_start_to_map
-// in ms of wall time (target at most 400).
+// in ms of wall time (target at most 400), edit_stroke_128_cells in ms per cell step (at most 16) and
+// its take-back, undo_block_fill_full_map in ms (at most 16).
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <chrono>
 #include <cstdlib>
@@ -24,6 +29,7 @@
 
 #include "bench/BusyMap.h"
 #include "core/ReplaceFile.h"
+#include "edit/BlockCommands.h"
 #include "edit/ScenarioDocument.h"
 #include "editor/EditForm.h"
 #include "editor/ImageControl.h"
@@ -71,6 +77,89 @@ void editor_redraw_1080p(benchmark::State& state) {
   state.counters["objects"] = map.objects();
 }
 BENCHMARK(editor_redraw_1080p)->Name("editor/redraw_1080p")->Unit(benchmark::kMillisecond);
+
+// The editor window on the busy map with a map control of 1920 x 1080 pixels.
+struct TBusyEditor {
+  TRecordingSink sink;
+  TScopedMessageSink scope{&sink};
+  std::unique_ptr<TEditForm> form;
+  TImageControl* screen = nullptr;
+  explicit TBusyEditor(TBusyMap& map) {
+    form = std::make_unique<TEditForm>(map.cache(), TEditFormOptions{});
+    form->pickScenario = [](std::string&, bool&) { return false; };
+    form->refreshPicker = nullptr;
+    auto scenario = OpenScenarioFromText(map.scenario().PutIni(), "busy.ini", form->View().VisibleMask);
+    form->AddAndShow(std::make_unique<TScenarioDocument>(std::move(scenario)));
+    form->showNormal();
+    screen = form->findChild<TImageControl*>("Screen");
+    for (int round = 0; round < 3 && screen->size() != QSize(1920, 1080); ++round) {
+      QApplication::processEvents();
+      form->resize(form->size() + QSize(1920, 1080) - screen->size());
+      QApplication::processEvents();
+    }
+  }
+  void Mouse(QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent e(type, p, screen->mapToGlobal(p), button, held, Qt::NoModifier);
+    QApplication::sendEvent(screen, &e);
+  }
+};
+
+// A template stroke over 128 cells: the press, then one cell step at a time with its redraw; the
+// release takes the tentative template back (the stroke's undo). Time per cell step; the take-back
+// as the counter undo_ms.
+void edit_stroke_128_cells(benchmark::State& state) {
+  TBusyMap& map = BusyMap();
+  if (!map.ok()) {
+    state.SkipWithError(map.error().c_str());
+    return;
+  }
+  TBusyEditor editor(map);
+  TEditForm& form = *editor.form;
+  form.SetMode(1);
+  double undo = 0, stroke = 0;
+  for (auto _ : state) {
+    const auto first = std::chrono::steady_clock::now();
+    editor.Mouse(QEvent::MouseButtonPress, QPoint(12, 12), Qt::LeftButton, Qt::LeftButton);
+    form.FlushRedraws();
+    for (int step = 1; step < 128; ++step) {
+      editor.Mouse(QEvent::MouseMove, QPoint(12 + 24 * (step % 64), 12 + 24 * (step / 64) * 3), Qt::NoButton,
+                   Qt::LeftButton);
+      form.FlushRedraws();
+      editor.screen->repaint();
+    }
+    const auto start = std::chrono::steady_clock::now();
+    stroke += std::chrono::duration<double, std::milli>(start - first).count();
+    editor.Mouse(QEvent::MouseButtonRelease, QPoint(12, 12), Qt::LeftButton, Qt::NoButton);
+    form.FlushRedraws();
+    editor.screen->repaint();
+    undo += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["undo_ms"] = undo / static_cast<double>(state.iterations());
+  state.counters["per_cell_ms"] = stroke / 128.0 / static_cast<double>(state.iterations());
+}
+BENCHMARK(edit_stroke_128_cells)->Name("edit/stroke_128_cells")->Unit(benchmark::kMillisecond);
+
+// Undo of a block fill over the whole 128 x 128 map (16384 overlays in, every old one out).
+void undo_block_fill_full_map(benchmark::State& state) {
+  TBusyMap& map = BusyMap();
+  if (!map.ok()) {
+    state.SkipWithError(map.error().c_str());
+    return;
+  }
+  TBusyEditor editor(map);
+  TScenarioDocument& doc = *editor.form->CurrentDocument();
+  for (auto _ : state) {
+    state.PauseTiming();
+    TScenario& s = doc.Scenario();
+    s.BlockSelected = true;
+    s.BlockStart = {0, 0};
+    s.BlockEnd = {127, 127};
+    block::FillOverlay(doc, 6);
+    state.ResumeTiming();
+    doc.Undo();
+  }
+}
+BENCHMARK(undo_block_fill_full_map)->Name("edit/undo_block_fill_full_map")->Unit(benchmark::kMillisecond);
 
 void editor_start_to_map(benchmark::State& state) {
   TBusyMap& map = BusyMap();
