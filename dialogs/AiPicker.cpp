@@ -1,5 +1,6 @@
 #include "dialogs/AiPicker.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -28,7 +29,7 @@ constexpr int DeleteResult = 3;
 
 }  // namespace
 
-TFSAiPicker::TFSAiPicker(TKind kind, QWidget* parent) : QDialog(parent), kind_(kind) {
+TFSAiPicker::TFSAiPicker(TKind kind, QWidget* parent) : QDialog(parent), kind_(kind), home_(parent) {
   const bool triggers = kind == TKind::Triggers;
   setObjectName(triggers ? "FSTrigger" : "FSTeam");
   setWindowTitle(triggers ? "Select trigger" : "Select team type");
@@ -142,6 +143,17 @@ void TFSAiPicker::ShowByName(const std::string& name) {
     const int at = ai::EntryByName(entries, name, kind_ == TKind::Triggers ? ai::TriggerShowWidth : ai::TeamShowWidth);
     if (at >= 0) List->setCurrentRow(at);
     ShowDetails();
+  }
+  // Brought up from a modal dialog, the window belongs to that dialog for the time being: a window
+  // outside the modal one would take no input until it closes. Only the editor's own dialogs, which
+  // live as long as the editor, are taken as owners.
+  QWidget* modal = QApplication::activeModalWidget();
+  QWidget* owner = home_;
+  for (QWidget* w = modal; w && modal != this; w = w->parentWidget())
+    if (w->parentWidget() == home_) owner = modal;
+  if (owner && parentWidget() != owner) {
+    const Qt::WindowFlags flags = windowFlags();
+    setParent(owner, flags);
   }
   if (isVisible() && isMinimized()) {
     showNormal();

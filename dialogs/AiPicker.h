@@ -65,5 +65,6 @@ private:
   TKind kind_;
   const TScenario* scenario_ = nullptr;
   QWidget* buttons_ = nullptr;
+  QWidget* home_ = nullptr;  // the parent the window was made with
   bool viewMode_ = false;
 };

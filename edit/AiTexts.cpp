@@ -196,17 +196,18 @@ std::vector<std::string> TriggerDetails(const TScenario& scenario, const TTrigge
       Block(lines, first, "Triggers:  ", t->Name);
   }
 
-  // Map objects carry the name as it is written; they are counted where it is the same text.
+  // Letter case is ignored here as everywhere a name refers to a trigger: cell triggers placed in the
+  // editor carry the name upper-cased.
   int cells = 0, counts[4] = {0, 0, 0, 0};
   constexpr int32_t kinds[4] = {TObjectKind::Building, TObjectKind::Unit, TObjectKind::Vessel, TObjectKind::Infantry};
   i = -1;
   while (const TIniObject* o = scenario.NextObject(TObjectKind::All, i)) {
     if (o->Kind == TObjectKind::CellTrigger) {
-      if (static_cast<const TCellTrigger*>(o)->TriggerName == name) ++cells;
+      if (SameText(static_cast<const TCellTrigger*>(o)->TriggerName, name)) ++cells;
       continue;
     }
     for (int k = 0; k < 4; ++k)
-      if (o->Kind == kinds[k] && static_cast<const THouseMapObject*>(o)->Trigger == name) ++counts[k];
+      if (o->Kind == kinds[k] && SameText(static_cast<const THouseMapObject*>(o)->Trigger, name)) ++counts[k];
   }
   first = true;
   if (cells > 0) Block(lines, first, "Linked to: ", "CellTriggers - " + IntText(cells));

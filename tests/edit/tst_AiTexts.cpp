@@ -92,8 +92,8 @@ TEST(AiTexts, TriggerDetails) {
             (Lines{"Name:      alarm", "Owner:     USSR", "Existence: temporary (any linked event -> switch, destroy)",
                    "Type:      simple (event1 => action1 [+ action2])", "", "Event 1:   Entered by...USSR", "", "",
                    "Action 1:  Reinforcement (team)... strike", "", "", "Teams:     strike", "", "Triggers:  chain", "",
-                   // 1301=ALARM is another text: map objects count where the name is written the same
-                   "Linked to: CellTriggers - 1", "           Buildings - 1", "           Units - 1"}));
+                   // 1301=ALARM counts too: the editor places cell triggers with the name upper-cased
+                   "Linked to: CellTriggers - 2", "           Buildings - 1", "           Units - 1"}));
   // An operator "simple" hides event 2; action 2 shows by position 4. Nothing links to chain.
   EXPECT_EQ(ai::TriggerDetails(*l.s, *ai::ResolveTrigger(*l.s, "chain")),
             (Lines{"Name:      chain", "Owner:     USSR", "Existence: temporary (any linked event -> switch, destroy)",
