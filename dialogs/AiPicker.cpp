@@ -81,7 +81,8 @@ TFSAiPicker::TFSAiPicker(TKind kind, QWidget* parent) : QDialog(parent), kind_(k
   connect(List, &QListWidget::itemDoubleClicked, this, [this] {
     if (!viewMode_) done(Accepted);
   });
-  connect(List, &QListWidget::currentRowChanged, this, [this] { ShowDetails(); });
+  // The current row changes before the selection follows it: the details go by the selection.
+  connect(List, &QListWidget::itemSelectionChanged, this, [this] { ShowDetails(); });
 
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
