@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -80,7 +81,11 @@ TEFObject::TEFObject(TKind kind, QWidget* parent) : QDialog(parent), kind_(kind)
     Trigger->setObjectName("Trigger");
     Trigger->setEditable(true);
     Trigger->setInsertPolicy(QComboBox::NoInsert);
-    if (building || kind == TKind::Infantry) Trigger->lineEdit()->setMaxLength(TriggerTypedMax);
+    // At most 8 typed characters; a longer name filled in from the object stays whole (a length
+    // limit on the line would cut it, and OK would then store another reference).
+    if (building || kind == TKind::Infantry)
+      Trigger->lineEdit()->setValidator(new QRegularExpressionValidator(
+          QRegularExpression(QString(".{0,%1}").arg(TriggerTypedMax)), Trigger));
     auto* show = new QToolButton(this);
     show->setObjectName("SpeedButton1");
     show->setText("...");
