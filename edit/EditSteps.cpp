@@ -107,22 +107,8 @@ int32_t TObjectStateStep::Changes() const {
   return TChange::Objects;
 }
 
-TOrderStep::TOrder TOrderStep::Take(const TScenario& scenario) {
-  TOrder order;
-  order.objects.reserve(static_cast<size_t>(scenario.Objects.Count()));
-  for (int32_t i = 0; i < scenario.Objects.Count(); ++i) order.objects.push_back(scenario.Objects.Object(i));
-  order.search.reserve(static_cast<size_t>(scenario.Search.Count()));
-  for (int32_t i = 0; i < scenario.Search.Count(); ++i) order.search.push_back(scenario.Search.Object(i));
-  return order;
-}
-
 void TOrderStep::Put(TScenario& scenario, const TOrder& order) {
-  // Same objects, another order: drop the references and store them again as they were.
-  if (order.objects.size() != static_cast<size_t>(scenario.Objects.Count()) ||
-      order.search.size() != static_cast<size_t>(scenario.Search.Count()))
-    return;
-  for (size_t i = 0; i < order.objects.size(); ++i) scenario.Objects.AtPut(static_cast<int32_t>(i), order.objects[i]);
-  for (size_t i = 0; i < order.search.size(); ++i) scenario.Search.AtPut(static_cast<int32_t>(i), order.search[i]);
+  PutListOrder(scenario, order);
   MarkObjectsChanged(scenario);
 }
 

@@ -70,10 +70,8 @@ private:
 // keys (renumbering the base plan). Both orders hold the same objects.
 class TOrderStep : public TEditStep {
 public:
-  struct TOrder {
-    std::vector<TIniObject*> objects, search;
-  };
-  static TOrder Take(const TScenario& scenario);
+  using TOrder = TListOrder;
+  static TOrder Take(const TScenario& scenario) { return TakeListOrder(scenario); }
   // Puts the lists back into an order taken of the same objects.
   static void Put(TScenario& scenario, const TOrder& order);
   TOrderStep(TOrder before, TOrder after) : before_(std::move(before)), after_(std::move(after)) {}
