@@ -11,9 +11,20 @@
 #include "editor/EditForm.h"
 #include "scenario/ScenarioSources.h"
 
+// The texts are compiled into the editor's library; a static library's resources are registered
+// by hand, once.
+static void RegisterDocs() {
+  static const bool registered = [] {
+    Q_INIT_RESOURCE(Docs);
+    return true;
+  }();
+  (void)registered;
+}
+
 namespace {
 
 QByteArray Resource(const QString& name) {
+  RegisterDocs();
   QFile file(name);
   if (!file.open(QIODevice::ReadOnly)) return QByteArray();
   return file.readAll();
