@@ -1,16 +1,20 @@
-// velkor-tool scenario resave / check: a scenario file loaded and saved as the editor does it,
-// without a window. Every message the load or the save shows is one line on standard error.
+// velkor-tool scenario resave / check / lint: a scenario file loaded and saved as the editor does
+// it, without a window. Every message the load or the save shows is one line on standard error,
+// except for lint, which reports them among its findings.
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/Messages.h"
 #include "core/ReplaceFile.h"
 #include "scenario/Scenario.h"
+#include "scenario/ScenarioLint.h"
 #include "tools/ToolCommand.h"
 #include "core/ReadWholeFile.h"
 #include "tools/ToolDataSet.h"
@@ -86,6 +90,29 @@ int ScenarioCheck(const TToolArgs& arguments, std::ostream&, std::ostream& err) 
   return counter.Count() == 0 ? 0 : 1;
 }
 
+int ScenarioLintCommand(const TToolArgs& arguments, std::ostream& out, std::ostream& err) {
+  TToolArgs args = arguments;
+  std::string dataDirectory;
+  if (!TakeDataOption(args, dataDirectory) || args.size() != 1) return ToolUsage("scenario lint", err);
+  TToolDataSet dataSet;
+  if (!dataDirectory.empty() && !dataSet.Open(dataDirectory, "scenario lint", err)) return 2;
+  int32_t mask = AllLayers;
+  TScenario scenario(BaseName(args[0]), mask);
+  // What loading shows is a finding, not a line on standard error.
+  TRecordingSink loading;
+  {
+    TScopedMessageSink scoped(&loading);
+    if (!LoadScenario("scenario lint", args[0], scenario, err)) return 2;
+  }
+  std::vector<TLintFinding> findings;
+  for (const std::string& message : loading.Texts()) findings.push_back(LoadFinding(message));
+  std::vector<TLintFinding> checks = LintScenario(scenario);
+  findings.insert(findings.end(), std::make_move_iterator(checks.begin()), std::make_move_iterator(checks.end()));
+  SortFindings(findings);
+  for (const TLintFinding& f : findings) out << FindingLine(f) << '\n';
+  return HasErrorsOrWarnings(findings) ? 1 : 0;
+}
+
 const TToolCommandRegistrar resaveCommand({
     "scenario resave", "[--data DIR] IN OUT",
     "Loads the scenario file IN as the editor opens a scenario file (its file name is IN's last path\n"
@@ -110,5 +137,26 @@ const TToolCommandRegistrar checkCommand({
     "Exit 0 when the load showed no message, 1 when it showed any, 2 when IN cannot be read or the data\n"
     "set in DIR cannot be opened.",
     ScenarioCheck});
+
+const TToolCommandRegistrar lintCommand({
+    "scenario lint", "[--data DIR] IN",
+    "Loads the scenario file IN as the editor does and checks it. Prints one finding per line on\n"
+    "standard output, \"<severity>: <section>: <text>\", sorted by section (alphabetically, ignoring\n"
+    "letter case), then in the order of the section's records; what loading reported comes first in\n"
+    "its section. Severities are error, warning and note.\n"
+    "The messages the load shows are findings too. The checks:\n"
+    "  note     a trigger or team type that nothing in the scenario refers to (the game starts some\n"
+    "           on its own); a map larger than the game versions before 2.0 take\n"
+    "  warning  a team type without members; a map object outside the map rectangle; structures\n"
+    "           whose footprints overlap; a [Basic] Player house that no house section is named after\n"
+    "  error    a trigger or team type naming a waypoint that is not placed; a cell trigger, object,\n"
+    "           trigger or team type naming a trigger or team type that does not exist\n"
+    "Option --data DIR (anywhere among the arguments): the game data set in DIR and the image cache are\n"
+    "opened first, so that objects cover the cells of their pictures as in the editor (without it,\n"
+    "every object covers one cell); their own messages go to standard error.\n"
+    "IN must be a regular file of at most 16 MB.\n"
+    "Exit 0 without errors or warnings (notes alone), 1 with any, 2 when IN cannot be read or the data\n"
+    "set in DIR cannot be opened.",
+    ScenarioLintCommand});
 
 }  // namespace

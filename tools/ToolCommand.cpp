@@ -5,6 +5,8 @@
 #include <memory>
 #include <new>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "core/Messages.h"
 
@@ -31,7 +33,7 @@ void PrintOverview(std::ostream& out, const std::string& group) {
   if (group.empty()) out << "velkor-tool: command-line tools of the Ironfall scenario editor\n\nCommands:\n";
   for (const TToolCommand& c : ToolCommands())
     if (group.empty() || c.name.rfind(group + " ", 0) == 0) PrintCommandLine(c, out);
-  if (group.empty()) out << "\nvelkor-tool COMMAND --help describes a command.\n";
+  if (group.empty()) out << "\nvelkor-tool COMMAND --help describes a command; velkor-tool --version prints the version.\n";
 }
 
 void PrintCommandHelp(const TToolCommand& c, std::ostream& out) {
@@ -42,6 +44,56 @@ void PrintCommandHelp(const TToolCommand& c, std::ostream& out) {
 }
 
 bool IsHelp(const std::string& a) { return a == "--help" || a == "-h"; }
+
+// Edits (insert, delete, replace, swap two neighbours) that turn one word into the other, letter
+// case ignored.
+size_t EditDistance(const std::string& a, const std::string& b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1, 0));
+  for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t cost = lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1;
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
+      if (i > 1 && j > 1 && lower(a[i - 1]) == lower(b[j - 2]) && lower(a[i - 2]) == lower(b[j - 1]))
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  }
+  return d[a.size()][b.size()];
+}
+
+// The word among `words` that `typed` most likely meant: at most two edits away and fewer than
+// half its letters; empty when none is that close (or the word is too long to be a typing slip).
+std::string NearestWord(const std::string& typed, const std::vector<std::string>& words) {
+  constexpr size_t LongestWord = 64;
+  if (typed.empty() || typed.size() > LongestWord) return std::string();
+  std::string best;
+  size_t bestDistance = 3;
+  for (const std::string& w : words) {
+    const size_t distance = EditDistance(typed, w);
+    if (distance < bestDistance && distance * 2 < w.size()) {
+      best = w;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+// The first words of the commands, or the second words of a group's commands.
+std::vector<std::string> CommandWords(const std::string& group) {
+  std::vector<std::string> words;
+  for (const TToolCommand& c : ToolCommands()) {
+    const size_t blank = c.name.find(' ');
+    std::string word;
+    if (group.empty()) word = c.name.substr(0, blank);
+    else if (blank != std::string::npos && c.name.compare(0, blank, group) == 0) word = c.name.substr(blank + 1);
+    if (!word.empty() && std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
+  }
+  return words;
+}
+
+const char* const OverviewHint = "usage: velkor-tool COMMAND [ARGS...]   (velkor-tool --help lists the commands)\n";
 
 class TStreamSink : public TMessageSink {
 public:
@@ -79,11 +131,15 @@ TMessageSink* NewStreamMessageSink(std::ostream& err) { return new TStreamSink(e
 
 int RunTool(const TToolArgs& argv, std::ostream& out, std::ostream& err) {
   if (argv.empty()) {
-    err << "usage: velkor-tool COMMAND [ARGS...]   (velkor-tool --help lists the commands)\n";
+    err << OverviewHint;
     return 2;
   }
   if (IsHelp(argv[0])) {
     PrintOverview(out, "");
+    return 0;
+  }
+  if (argv[0] == "--version") {
+    out << "velkor-tool " << VELKOR_VERSION << '\n';
     return 0;
   }
   // Commands are one word or two; the longer name wins.
@@ -100,12 +156,20 @@ int RunTool(const TToolArgs& argv, std::ostream& out, std::ostream& err) {
       return 0;
     }
     if (isGroup) {
+      if (argv.size() >= 2) {
+        const std::string near = NearestWord(argv[1], CommandWords(argv[0]));
+        if (!near.empty())
+          err << "velkor-tool: unknown command '" << argv[0] << ' ' << argv[1] << "'; did you mean '" << argv[0] << ' '
+              << near << "'?\n";
+      }
       err << "usage:\n";
       PrintOverview(err, argv[0]);
       return 2;
     }
-    err << "velkor-tool: unknown command '" << argv[0] << "'\n"
-        << "usage: velkor-tool COMMAND [ARGS...]   (velkor-tool --help lists the commands)\n";
+    err << "velkor-tool: unknown command '" << argv[0] << "'";
+    const std::string near = NearestWord(argv[0], CommandWords(""));
+    if (!near.empty()) err << "; did you mean '" << near << "'?";
+    err << '\n' << OverviewHint;
     return 2;
   }
   TToolArgs rest(argv.begin() + static_cast<long>(words), argv.end());
