@@ -1,14 +1,48 @@
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
+#include <exception>
+#include <new>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "app/MainForm.h"
 #include "app/QtMessageSink.h"
 #include "core/Messages.h"
 
+namespace {
+
+// No exception leaves an event handler: a failed allocation (a picture or a scenario too large for
+// memory) is reported and the editor goes on with what it has.
+class TEditorApplication : public QApplication {
+public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const std::bad_alloc&) {
+      ShowMessage("Out of memory: the last command could not be completed.");
+    } catch (const std::exception& e) {
+      ShowMessage(std::string("The last command could not be completed: ") + e.what());
+    }
+    return false;
+  }
+};
+
+// The offscreen platform says on every resize that it keeps no size hints; that is no news.
+QtMessageHandler previousHandler = nullptr;
+
+void FilterQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.contains("does not support propagateSizeHints")) return;
+  if (previousHandler) previousHandler(type, context, message);
+  else std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  previousHandler = qInstallMessageHandler(FilterQtMessages);
+  TEditorApplication app(argc, argv);
   QApplication::setApplicationName(ApplicationTitle);
   QApplication::setApplicationDisplayName(ApplicationTitle);
   const TCommandLine commandLine = ParseCommandLine(QCoreApplication::arguments());
