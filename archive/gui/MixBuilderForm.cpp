@@ -63,6 +63,9 @@ TCreateMix::TCreateMix(QWidget* parent) : QDialog(parent) {
   Button4->setObjectName("Button4");
   for (QPushButton* b : {Button2, Button3, Button4}) b->setAutoDefault(false);
 
+  // The model reads directories in the background: once one is read, the current one comes into view.
+  connect(directories_, &QFileSystemModel::directoryLoaded, this,
+          [this] { DirectoryListBox1->scrollTo(DirectoryListBox1->currentIndex()); });
   connect(DriveComboBox1, &QComboBox::textActivated, this, [this](const QString& root) { SetDirectory(root); });
   connect(DirectoryListBox1, &QTreeView::clicked, this,
           [this](const QModelIndex& index) { SetDirectory(directories_->filePath(index)); });
@@ -105,9 +108,10 @@ QString TCreateMix::Directory() const { return files_->rootPath(); }
 void TCreateMix::SetDirectory(const QString& directory) {
   const QString dir = QDir(directory).absolutePath();
   const QModelIndex index = directories_->index(dir);
+  // The way down to the directory opens, so that the list shows where the files come from.
+  for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) DirectoryListBox1->expand(up);
   DirectoryListBox1->setCurrentIndex(index);
   DirectoryListBox1->scrollTo(index);
-  DirectoryListBox1->expand(index);
   FileListBox1->setRootIndex(files_->setRootPath(dir));
   FileListBox1->clearSelection();
   for (int i = 0; i < DriveComboBox1->count(); ++i)

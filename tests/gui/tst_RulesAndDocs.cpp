@@ -2,6 +2,7 @@
 // and No writing nothing, the default copies from the archives, the manual and tutorial windows,
 // and the six examples.
 #include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMenu>
@@ -261,6 +262,10 @@ TEST(DocsMenu, EveryExampleLoadsWithoutAMessageAndResavesByteIdentically) {
       EXPECT_EQ(s.MapHeight, 37);
     }
     EXPECT_EQ(s.Ini.GetIniVariable("Basic", "Player", ""), tag == 2 || tag == 3 ? "Greece" : "USSR");
+    // [Basic] holds every key: looking at it in the dialog changes nothing.
+    guitest::AnswerModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    run.Trigger("Basic1");
+    EXPECT_EQ(f.CurrentDocument()->History().Count(), 0u);
 
     // Saving writes scu01ea.ini into the current directory, the example's text to the byte.
     std::filesystem::remove(run.WorkFile("scu01ea.ini"));
