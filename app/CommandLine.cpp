@@ -18,6 +18,7 @@ struct TOptions {
                                 "FILE"};
   QCommandLineOption size{"size", "The window size for --screenshot, e.g. 1920x1080.", "WxH"};
   QCommandLineOption help{QStringList{"h", "help"}, "Show this help."};
+  QCommandLineOption version{"version", "Show the version."};
 };
 
 // The single value of an option given at most once.
@@ -56,7 +57,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
   TOptions o;
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.addOptions({o.data, o.screenshot, o.size, o.help});
+  parser.addOptions({o.data, o.screenshot, o.size, o.help, o.version});
   parser.addPositionalArgument("SCENARIO", "A scenario file to open instead of showing the picker.", "[SCENARIO]");
   if (!parser.parse(arguments)) {
     result.error = parser.errorText();
@@ -64,6 +65,10 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
   }
   if (parser.isSet(o.help)) {
     result.help = true;
+    return result;
+  }
+  if (parser.isSet(o.version)) {
+    result.version = true;
     return result;
   }
   QString size;
@@ -98,6 +103,15 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
   return result;
 }
 
+bool AsksForVersion(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray a(argv[i]);
+    if (a == "--") return false;
+    if (a == "--version") return true;
+  }
+  return false;
+}
+
 QString CommandLineUsage() { return UsageLine; }
 
 QString CommandLineHelp() {
@@ -106,5 +120,6 @@ QString CommandLineHelp() {
          "  --data DIR         use DIR as the game data directory for this run (it is remembered)\n"
          "  --screenshot FILE  after start-up, write the editor window to FILE as PNG and end\n"
          "  --size WxH         the window size for --screenshot, e.g. 1920x1080\n"
-         "  SCENARIO           a scenario file to open instead of showing the picker\n";
+         "  SCENARIO           a scenario file to open instead of showing the picker\n"
+         "  --version          print the version and end\n";
 }

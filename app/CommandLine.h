@@ -1,6 +1,7 @@
 #pragma once
 // The program's command line:
 //   velkor [--data DIR] [--screenshot FILE] [--size WxH] [SCENARIO]
+//   velkor --version | --help
 
 #include <QSize>
 #include <QString>
@@ -19,6 +20,8 @@ struct TCommandLine {
   QString error;
   // --help was given.
   bool help = false;
+  // --version was given.
+  bool version = false;
 };
 
 // Parses the arguments (the first is the program). Options and the scenario may come in any order;
@@ -26,6 +29,10 @@ struct TCommandLine {
 // Misuse (an unknown option, a missing or empty value, an option twice, a --size that is not WxH with
 // both from 1 to 16384, --size without --screenshot, more than one scenario) sets `error`.
 TCommandLine ParseCommandLine(const QStringList& arguments);
+
+// Whether the arguments (the first is the program) ask for the version: "--version" before any "--".
+// Looked at before the window system starts, so that it needs none.
+bool AsksForVersion(int argc, const char* const* argv);
 
 // "Usage: velkor [--data DIR] [--screenshot FILE] [--size WxH] [SCENARIO]".
 QString CommandLineUsage();

@@ -126,7 +126,21 @@ TEditFormOptions TMainForm::EditorOptions() const {
   options.screenshotFile = commandLine_.screenshotFile;
   options.screenshotSize = commandLine_.screenshotSize;
   options.mixPath1 = mixPath1_;
+  // A screenshot run writes the messages to standard error, as they come.
+  options.messagesInList = commandLine_.screenshotFile.isEmpty() && (!settings_ || settings_->MessagesInList());
+  // A screenshot run asks nothing, so it neither offers nor keeps recovery files.
+  if (commandLine_.screenshotFile.isEmpty()) options.recoveryDir = RecoveryDirectory();
+  // For tests only: a shorter interval than the minute between recovery writes.
+  bool ok = false;
+  const int interval = qEnvironmentVariableIntValue("VELKOR_RECOVERY_INTERVAL_MS", &ok);
+  if (ok && interval > 0) options.recoveryInterval = interval;
   return options;
+}
+
+QString TMainForm::RecoveryDirectory() {
+  QString data = qEnvironmentVariable("XDG_DATA_HOME");
+  if (data.isEmpty() || !QDir::isAbsolutePath(data)) data = QDir::homePath() + "/.local/share";
+  return QDir::cleanPath(data + "/velkor/recovery");
 }
 
 void TMainForm::Run() {

@@ -42,6 +42,9 @@ public:
   const TCommandLine& CommandLine() const { return commandLine_; }
   // The editor window's options from the command line and the settings.
   TEditFormOptions EditorOptions() const;
+  // Where recovery files are kept: $XDG_DATA_HOME/velkor/recovery, with ~/.local/share when the
+  // variable is unset, empty or not an absolute path.
+  static QString RecoveryDirectory();
   // The program's exit code: the editor's after a screenshot run; 1 when the start-up ended it.
   int ExitCode() const { return exitCode_; }
 

@@ -64,6 +64,12 @@ bool TSettings::ParseSettingInt(const QString& text, int& value) {
   return true;
 }
 
+bool TSettings::MessagesInList() const {
+  int value = 1;
+  if (!ParseSettingInt(ReadString("Options", "MessagesInList", "1"), value)) value = 1;
+  return value != 0;
+}
+
 int TSettings::ScreenRefreshDelay() const {
   int value = 25;
   if (!ParseSettingInt(ReadString("Options", "ScreenRefreshDelay", "25"), value)) value = 25;

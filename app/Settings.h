@@ -1,5 +1,6 @@
 #pragma once
-// The settings file VELKOR.ini: [Paths] MixPath1, MixPath2; [Options] ScreenRefreshDelay.
+// The settings file VELKOR.ini: [Paths] MixPath1, MixPath2; [Options] ScreenRefreshDelay,
+// MessagesInList.
 
 #include <QSettings>
 #include <QString>
@@ -19,6 +20,9 @@ public:
   // The refresh delay in milliseconds: decimal, $hex or 0x hex; 25 when missing or not a number;
   // clamped to 5..200.
   int ScreenRefreshDelay() const;
+  // Whether the messages of loading a scenario go to the problems window (1, the default) or one box
+  // each (0); any other number counts as 1, a text that is no number as the default.
+  bool MessagesInList() const;
   void Sync();
 
   // Parses an integer as the settings file writes it: decimal, "$" hexadecimal or "0x" hexadecimal.

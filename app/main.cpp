@@ -41,11 +41,20 @@ void FilterQtMessages(QtMsgType type, const QMessageLogContext& context, const Q
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before the window system starts: the version needs none.
+  if (AsksForVersion(argc, argv)) {
+    std::printf("velkor %s\n", VELKOR_VERSION);
+    return 0;
+  }
   previousHandler = qInstallMessageHandler(FilterQtMessages);
   TEditorApplication app(argc, argv);
   QApplication::setApplicationName(ApplicationTitle);
   QApplication::setApplicationDisplayName(ApplicationTitle);
   const TCommandLine commandLine = ParseCommandLine(QCoreApplication::arguments());
+  if (commandLine.version) {
+    std::printf("velkor %s\n", VELKOR_VERSION);
+    return 0;
+  }
   if (commandLine.help) {
     std::fputs(qPrintable(CommandLineHelp()), stdout);
     return 0;

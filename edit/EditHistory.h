@@ -90,6 +90,8 @@ public:
   // The current position is the saved state.
   void SetClean() { clean_ = static_cast<int64_t>(index_); }
   bool IsClean() const { return !open_ && clean_ == static_cast<int64_t>(index_); }
+  // No position is the saved state (a scenario recovered after a crash differs from its file).
+  void MarkUnsaved() { clean_ = -1; }
   // Forgets every entry and makes the empty history clean.
   void Clear();
 

@@ -16,7 +16,9 @@
 #include "edit/ScenarioDocument.h"
 #include "editor/DocCommands.h"
 #include "editor/EditForm.h"
+#include "editor/RecoveryCommands.h"
 #include "editor/SettingsCommands.h"
+#include "editor/ToolsCommands.h"
 #include "graphics/GrData.h"
 #include "scenario/ScenarioSources.h"
 
@@ -85,6 +87,7 @@ void TEditForm::UpdateFileMenu() {
   }
   settings_->UpdateMenus(n);
   docs_->UpdateMenus(n);
+  tools_->UpdateMenus(n);
   UpdateEditMenu();
 }
 
@@ -115,8 +118,10 @@ void TEditForm::DocumentChanged(TScenarioDocument* document, int32_t changes) {
       }
     }
   }
-  // The changed marks of the File items and the Edit menu follow every change, undo and save.
+  // The changed marks of the File items and the Edit menu follow every change, undo and save; so
+  // does the recovery file.
   UpdateFileMenu();
+  recovery_->Changed(document);
 }
 
 void TEditForm::AddAndShow(std::unique_ptr<TScenarioDocument> document) {
@@ -138,13 +143,23 @@ bool TEditForm::OpenFromDialog() {
     return false;
   }
   // The whole name of the chosen line's file: the line itself shows at most 12 characters of it.
-  std::unique_ptr<TScenario> s = fromArchive ? OpenScenarioFromArchive(name, view_.VisibleMask)
-                                             : OpenScenarioFromFile("", name, view_.VisibleMask);
+  return LoadAndShow(name, [&] {
+    return fromArchive ? OpenScenarioFromArchive(name, view_.VisibleMask) : OpenScenarioFromFile("", name, view_.VisibleMask);
+  });
+}
+
+bool TEditForm::LoadAndShow(const std::string& name, const std::function<std::unique_ptr<TScenario>()>& load) {
+  std::unique_ptr<TScenario> s;
+  std::vector<TLintFinding> messages = tools_->GatherLoadMessages([&] { s = load(); });
   if (s->Status != 0) {
+    tools_->ShowLoadMessages(nullptr, name, std::move(messages));
     ShowMessage("Error " + std::to_string(s->Status) + ".");
     return false;
   }
-  AddAndShow(std::make_unique<TScenarioDocument>(std::move(s)));
+  auto document = std::make_unique<TScenarioDocument>(std::move(s));
+  TScenarioDocument* d = document.get();
+  AddAndShow(std::move(document));
+  tools_->ShowLoadMessages(d, name, std::move(messages));
   return true;
 }
 
@@ -156,13 +171,8 @@ bool TEditForm::OpenFile(const QString& path) {
   }
   std::string dir = info.path().toStdString();
   if (!dir.empty() && dir.back() != '/') dir += '/';
-  std::unique_ptr<TScenario> s = OpenScenarioFromFile(dir, info.fileName().toStdString(), view_.VisibleMask);
-  if (s->Status != 0) {
-    ShowMessage("Error " + std::to_string(s->Status) + ".");
-    return false;
-  }
-  AddAndShow(std::make_unique<TScenarioDocument>(std::move(s)));
-  return true;
+  const std::string name = info.fileName().toStdString();
+  return LoadAndShow(name, [&] { return OpenScenarioFromFile(dir, name, view_.VisibleMask); });
 }
 
 void TEditForm::CheckMapSize() {
@@ -227,6 +237,8 @@ void TEditForm::RemoveDocument(TScenarioDocument* document) {
   if (it == openScenarios_.end()) return;
   std::unique_ptr<TScenarioDocument> gone = std::move(*it);
   openScenarios_.erase(it);
+  recovery_->Closed(document);
+  tools_->Forget(document);
   pointer_->Forget();
   if (current_ == document) current_ = nullptr;
 }

@@ -26,8 +26,10 @@
 #include "edit/ScenarioDocument.h"
 #include "editor/DocCommands.h"
 #include "editor/ImageControl.h"
+#include "editor/RecoveryCommands.h"
 #include "editor/RulesCommands.h"
 #include "editor/SettingsCommands.h"
+#include "editor/ToolsCommands.h"
 #include "scenario/Scenario.h"
 
 namespace {
@@ -112,6 +114,7 @@ TEditForm::TEditForm(TGrData& cache, TEditFormOptions options, QWidget* parent)
   visibleForm_ = new TSetVisibleForm(this);
   objectDialogs_ = {new TEFBuilding(this), new TEFBase(this), new TEFUnit(this), new TEFVessel(this), new TEFInfant(this)};
   BuildAi();
+  recovery_ = new TRecoveryCommands(*this, options_.recoveryDir, options_.recoveryInterval);
 
   // Window creation: fixed lists, no mode, the file menu for no scenario; only the menu bar shows.
   for (int list = 6; list <= 8; ++list) FillList(list);
@@ -132,6 +135,8 @@ TEditForm::~TEditForm() {
   pointer_->Forget();
   screenTimer_->stop();
   radarTimer_->stop();
+  // The scenarios are released without a question: nothing of them is kept for recovery.
+  recovery_->CloseAll();
   current_ = nullptr;
   openScenarios_.clear();
 }
@@ -161,6 +166,7 @@ void TEditForm::BuildMenus() {
   settings_ = new TSettingsCommands(*this);
   rules_ = new TRulesCommands(*this, options_.mixPath1);
   docs_ = new TDocCommands(*this);
+  tools_ = new TToolsCommands(*this);
   fileMenu_ = bar->addMenu("&File");
   fileMenu_->setObjectName("File1");
   openItem_ = AddItem(fileMenu_, "Openscenario1", "&Open scenario", Qt::Key_F3, [this] { Openscenario1Click(); });
@@ -168,6 +174,7 @@ void TEditForm::BuildMenus() {
   saveItem_ = AddItem(fileMenu_, "Savescenario1", "&Save scenario", Qt::Key_F2, [this] { Savescenario1Click(); });
   saveAsItem_ = AddItem(fileMenu_, "Saveas1", "Save &as", Qt::Key_F4, [this] { Saveas1Click(); });
   closeItem_ = AddItem(fileMenu_, "Closescenario1", "&Close scenario", Qt::Key_F8, [this] { Closescenario1Click(); });
+  tools_->AddExportItem(fileMenu_, closeItem_);
   fileMenu_->addSeparator();
   AddItem(fileMenu_, "Exit1", "&Exit", QKeySequence(), [this] { Exit1Click(); });
   fileSeparator_ = fileMenu_->addSeparator();
@@ -237,6 +244,7 @@ void TEditForm::BuildMenus() {
   iniMenu_ = settings_->AddIniMenu(bar);
   rules_->AddMenus(bar);
   docs_->AddMenu(bar);
+  tools_->AddMenu(bar);
 }
 
 void TEditForm::BuildMapArea() {
@@ -397,6 +405,8 @@ void TEditForm::FormActivate() {
   rules_->PrepareRulesMenu();
   const bool screenshot = !options_.screenshotFile.isEmpty();
   if (refreshPicker && !screenshot) refreshPicker();
+  // Changes a previous run could not save come first; opened, they stand in for the picker.
+  if (!screenshot) recovery_->OfferAtStart();
   if (!options_.scenarioArg.isEmpty()) OpenFile(options_.scenarioArg);
   if (!current_ && !screenshot) OpenFromDialog();
   if (screenshot) TakeScreenshot();
@@ -444,6 +454,7 @@ void TEditForm::closeEvent(QCloseEvent* event) {
   }
   screenTimer_->stop();
   radarTimer_->stop();
+  recovery_->CloseAll();
   event->accept();
   closing_ = true;
   emit Closed();

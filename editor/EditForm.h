@@ -39,6 +39,8 @@ class TSettingsCommands;
 class TEFObject;
 class TMapObject;
 class TAiWindows;
+class TToolsCommands;
+class TRecoveryCommands;
 
 // What the program hands the editor window when it shows it.
 struct TEditFormOptions {
@@ -53,6 +55,14 @@ struct TEditFormOptions {
   // The directory of the editor's own archives (the MixPath1 setting), where the rules files are
   // read and written; empty: the current directory.
   QString mixPath1;
+  // The messages of loading a scenario go to the problems window instead of one box each. Off for a
+  // window made without settings; the program sets it from [Options] MessagesInList (default on).
+  bool messagesInList = false;
+  // Where the recovery files of changed scenarios are kept (editor/RecoveryCommands.h); empty: none
+  // are written or offered.
+  QString recoveryDir;
+  // The least time between two recovery writes of one scenario, in milliseconds.
+  int recoveryInterval = 60000;
 };
 
 class TEditForm : public QMainWindow, private TPointerHost {
@@ -91,6 +101,9 @@ public:
   TSettingsCommands& SettingsCommands() const { return *settings_; }
   TRulesCommands& RulesCommands() const { return *rules_; }
   TDocCommands& DocCommands() const { return *docs_; }
+  // The Tools menu, the problems window and the image export; crash recovery.
+  TToolsCommands& ToolsCommands() const { return *tools_; }
+  TRecoveryCommands& Recovery() const { return *recovery_; }
 
   // Shows the scenario picker; false when it was cancelled. Otherwise `fileName` is the chosen
   // scenario's whole file or entry name (empty when no line was selected) and `fromArchive` whether it
@@ -240,6 +253,9 @@ private:
   void RefillAiLists();
   // Ends what a gesture holds on the map before a command switches, closes or changes the scenario.
   void EndGestures();
+  // Opens a scenario from `load` with its load messages gathered (editor/ToolsCommands.h); on a
+  // failed load (Status not 0) says "Error <status>." and returns false.
+  bool LoadAndShow(const std::string& name, const std::function<std::unique_ptr<TScenario>()>& load);
 
   TGrData& cache_;
   TEditFormOptions options_;
@@ -297,9 +313,13 @@ private:
   friend class TSettingsCommands;
   friend class TRulesCommands;
   friend class TDocCommands;
+  friend class TToolsCommands;
+  friend class TRecoveryCommands;
   TSettingsCommands* settings_ = nullptr;
   TRulesCommands* rules_ = nullptr;
   TDocCommands* docs_ = nullptr;
+  TToolsCommands* tools_ = nullptr;
+  TRecoveryCommands* recovery_ = nullptr;
   // Menus inserted before the Ini menu go in front of it.
   QMenu* iniMenu_ = nullptr;
 

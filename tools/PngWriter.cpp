@@ -19,6 +19,11 @@ bool WritePng(const std::string& path, const TRawImage& image, std::string& erro
     error = "Cannot write " + path + ": the picture is too large.";
     return false;
   }
+  // A fixed resolution (96 dpi): otherwise it comes from the screen of a process that has one, and
+  // the same picture would give different files in the editor and in velkor-tool.
+  constexpr int DotsPerMeter = 3780;
+  png.setDotsPerMeterX(DotsPerMeter);
+  png.setDotsPerMeterY(DotsPerMeter);
   const TRgbPalette rgb = RgbPalette(GamePalette);
   png.setColorTable(QVector<QRgb>(rgb.begin(), rgb.end()));
   // QImage pads its lines to 32 bits; the raw picture has no padding, so copy line by line.

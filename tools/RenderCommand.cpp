@@ -12,6 +12,7 @@
 
 #include "core/Messages.h"
 #include "core/ReadWholeFile.h"
+#include "scenario/MapImage.h"
 #include "scenario/MapView.h"
 #include "scenario/ObjectPictures.h"
 #include "scenario/Scenario.h"
@@ -196,15 +197,20 @@ int Render(const TToolArgs& args, std::ostream&, std::ostream& err) {
   std::unique_ptr<TScenario> scenario(loaded);
   if (!ok) return 2;
 
-  SetPoint(view.ViewOrigin, o.viewX, o.viewY);
-  SetPoint(view.ViewSize, o.viewWidth, o.viewHeight);
-  view.Zoom = o.zoom;
-  view.Grid = o.grid;
-  if (!view.DrawScreen(*scenario, *set.Cache)) {
+  TMapImageOptions image;
+  image.Layers = o.layers;
+  image.Grid = o.grid;
+  image.Zoom = o.zoom;
+  image.X = o.viewX;
+  image.Y = o.viewY;
+  image.Width = o.viewWidth;
+  image.Height = o.viewHeight;
+  const TRawImage* picture = ComposeMapImage(view, *scenario, *set.Cache, image);
+  if (!picture) {
     err << "velkor-tool " << CommandName << ": the view cannot be drawn\n";
     return 2;
   }
-  if (!WritePicture(o.output, *view.ScreenBuffer(), err)) return 2;
+  if (!WritePicture(o.output, *picture, err)) return 2;
   if (!o.radar.empty()) {
     view.DrawRadar(*scenario);
     if (!WritePicture(o.radar, view.RadarPicture(), err)) return 2;

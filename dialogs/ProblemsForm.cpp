@@ -1,0 +1,78 @@
+#include "dialogs/ProblemsForm.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "dialogs/Latin1.h"
+
+namespace {
+
+QString Count(int n, const char* word) { return QString("%1 %2%3").arg(n).arg(word).arg(n == 1 ? "" : "s"); }
+
+}  // namespace
+
+TProblemsForm::TProblemsForm(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName("ProblemsForm");
+  setWindowTitle("Problems");
+  Heading = new QLabel(this);
+  Heading->setObjectName("Heading");
+  List = new QTreeWidget(this);
+  List->setObjectName("ProblemList");
+  List->setColumnCount(3);
+  List->setHeaderLabels({"Severity", "Section", "Problem"});
+  List->setRootIsDecorated(false);
+  List->setUniformRowHeights(true);
+  List->setSelectionMode(QAbstractItemView::SingleSelection);
+  List->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  List->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  List->header()->setStretchLastSection(true);
+  Summary = new QLabel(this);
+  Summary->setObjectName("Summary");
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Heading);
+  layout->addWidget(List);
+  layout->addWidget(Summary);
+  resize(720, 320);
+  connect(List, &QTreeWidget::itemActivated, this,
+          [this](QTreeWidgetItem* item) { Activate(List->indexOfTopLevelItem(item)); });
+}
+
+void TProblemsForm::ShowFindings(const QString& heading, std::vector<TLintFinding> findings, bool activate) {
+  findings_ = std::move(findings);
+  Heading->setText(heading);
+  List->clear();
+  int counts[3] = {0, 0, 0};
+  QList<QTreeWidgetItem*> rows;
+  for (const TLintFinding& f : findings_) {
+    ++counts[static_cast<int>(f.Severity)];
+    rows.append(new QTreeWidgetItem(
+        QStringList{Latin1(SeverityWord(f.Severity)), Latin1(f.Section), Latin1(f.Text)}));
+  }
+  List->addTopLevelItems(rows);
+  if (!rows.isEmpty()) List->setCurrentItem(rows.front());
+  Summary->setText(findings_.empty() ? QString("No problems found.")
+                                     : Count(counts[0], "error") + ", " + Count(counts[1], "warning") + ", " +
+                                           Count(counts[2], "note"));
+  if (isMinimized()) showNormal();
+  else show();
+  raise();
+  if (activate) activateWindow();
+}
+
+void TProblemsForm::Activate(int row) {
+  if (row < 0 || row >= static_cast<int>(findings_.size()) || !onActivate) return;
+  // The handler may show the findings anew: hand it a copy.
+  const TLintFinding finding = findings_[static_cast<size_t>(row)];
+  onActivate(finding);
+}
+
+void TProblemsForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}

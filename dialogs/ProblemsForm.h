@@ -1,0 +1,39 @@
+#pragma once
+// The problems window: the findings of "Check scenario" (scenario/ScenarioLint.h) or the messages
+// that loading a scenario showed, one row each (severity, section, text), beside the editor without
+// blocking it. Double-clicking a row, or Enter on it, asks the editor to go to the finding's place.
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "scenario/ScenarioLint.h"
+
+class QLabel;
+class QTreeWidget;
+
+class TProblemsForm : public QWidget {
+  Q_OBJECT
+public:
+  explicit TProblemsForm(QWidget* parent = nullptr);
+
+  // Lists the findings under a heading (for example "Check scenario: scg01ea.ini") and shows the
+  // window, in front; `activate` gives it the keyboard too. The summary line counts the findings by
+  // severity ("No problems found." for none).
+  void ShowFindings(const QString& heading, std::vector<TLintFinding> findings, bool activate = true);
+  const std::vector<TLintFinding>& Findings() const { return findings_; }
+
+  // Run with the row's finding when a row is activated.
+  std::function<void(const TLintFinding&)> onActivate;
+
+  QLabel* Heading = nullptr;
+  QTreeWidget* List = nullptr;
+  QLabel* Summary = nullptr;
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+private:
+  void Activate(int row);
+  std::vector<TLintFinding> findings_;
+};

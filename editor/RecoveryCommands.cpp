@@ -1,0 +1,221 @@
+#include "editor/RecoveryCommands.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QTimer>
+#include <ctime>
+
+#include "core/Messages.h"
+#include "dialogs/Latin1.h"
+#include "edit/Recovery.h"
+#include "edit/ScenarioDocument.h"
+#include "editor/EditForm.h"
+#include "editor/ToolsCommands.h"
+#include "scenario/Scenario.h"
+#include "scenario/ScenarioSources.h"
+
+namespace {
+
+// While a gesture holds the scenario (a tentative placement, a move), the write waits this long.
+constexpr int GestureRetryMs = 1000;
+const char* const LockExtension = ".lock";
+
+// The session a recovery file belongs to: its name is "<session>-<n><extension>", the session
+// "<process id>-<start time>".
+QString SessionOf(const QString& fileName) { return fileName.section('-', 0, 1); }
+
+std::string Local(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+}  // namespace
+
+TRecoveryCommands::TRecoveryCommands(TEditForm& form, const QString& directory, int intervalMs)
+    : QObject(&form), form_(form), interval_(intervalMs < 1 ? 1 : intervalMs) {
+  setObjectName("RecoveryCommands");
+  askRecovery = [this](const QStringList& lines) {
+    TRecoveryForm dialog(lines, &form_);
+    dialog.exec();
+    return dialog.Choices();
+  };
+  if (directory.isEmpty()) return;
+  // The files hold the user's work: the directory is theirs alone.
+  if (!QDir().mkpath(directory) ||
+      !QFile::setPermissions(directory, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+    initError_ = "The directory " + directory + " cannot be made.";
+    return;
+  }
+  session_ = QString("%1-%2").arg(QCoreApplication::applicationPid()).arg(QDateTime::currentMSecsSinceEpoch());
+  lock_ = std::make_unique<QLockFile>(QDir(directory).filePath(session_ + LockExtension));
+  // Only a lock whose process has ended is stale, however long the editor has been running.
+  lock_->setStaleLockTime(0);
+  if (!lock_->tryLock(0)) {
+    initError_ = "The lock file " + lock_->fileName() + " cannot be made.";
+    lock_.reset();
+    return;
+  }
+  directory_ = directory;
+}
+
+TRecoveryCommands::~TRecoveryCommands() { CloseAll(); }
+
+bool TRecoveryCommands::IsOpen(TScenarioDocument* document) const {
+  for (int i = 0; i < form_.OpenCount(); ++i)
+    if (form_.OpenDocument(i) == document) return true;
+  return false;
+}
+
+TRecoveryCommands::TDocState& TRecoveryCommands::State(TScenarioDocument* document) {
+  TDocState& state = docs_[document];
+  if (!state.timer) {
+    state.path = QDir(directory_).filePath(QString("%1-%2%3").arg(session_).arg(nextFile_++).arg(RecoveryExtension));
+    state.timer = new QTimer(this);
+    state.timer->setSingleShot(true);
+    connect(state.timer, &QTimer::timeout, this, [this, document] { Tick(document); });
+  }
+  return state;
+}
+
+QString TRecoveryCommands::FileOf(TScenarioDocument* document) const {
+  const auto it = docs_.find(document);
+  return it != docs_.end() && it->second.written ? it->second.path : QString();
+}
+
+void TRecoveryCommands::Changed(TScenarioDocument* document) {
+  if (!Enabled() || !IsOpen(document)) return;
+  if (!document->Modified()) {
+    Remove(document);
+    return;
+  }
+  // The first change after a write starts the interval; later ones wait for it.
+  TDocState& state = State(document);
+  if (!state.timer->isActive()) state.timer->start(interval_);
+}
+
+void TRecoveryCommands::Tick(TScenarioDocument* document) {
+  if (!IsOpen(document)) {
+    Closed(document);
+    return;
+  }
+  if (!document->Modified()) {
+    Remove(document);
+    return;
+  }
+  if (document->History().InTransaction()) {
+    State(document).timer->start(std::min(interval_, GestureRetryMs));
+    return;
+  }
+  WriteNow(document);
+}
+
+bool TRecoveryCommands::WriteNow(TScenarioDocument* document) {
+  if (!Enabled() || !IsOpen(document) || !document->Modified()) return false;
+  TDocState& state = State(document);
+  state.timer->stop();
+  TRecoveryRecord record;
+  const TScenario& s = document->Scenario();
+  record.FileName = s.FileName;
+  record.Title = s.Title;
+  record.Written = static_cast<int64_t>(std::time(nullptr));
+  {
+    // What saving reports is for a save the user asked for, not for this one.
+    TRecordingSink quiet;
+    TScopedMessageSink scoped(&quiet);
+    record.Text = document->SavedText();
+  }
+  std::string error;
+  if (!WriteRecoveryFile(Local(state.path), record, &error)) {
+    if (!writeFailureShown_) {
+      writeFailureShown_ = true;
+      ShowMessage("Cannot write the recovery file " + Local(state.path) + ": " + error +
+                  ". Unsaved changes are not kept for recovery.");
+    }
+    return false;
+  }
+  state.written = true;
+  ++writes_;
+  return true;
+}
+
+void TRecoveryCommands::Remove(TScenarioDocument* document) {
+  const auto it = docs_.find(document);
+  if (it == docs_.end()) return;
+  it->second.timer->stop();
+  if (it->second.written) QFile::remove(it->second.path);
+  it->second.written = false;
+}
+
+void TRecoveryCommands::Closed(TScenarioDocument* document) {
+  Remove(document);
+  const auto it = docs_.find(document);
+  if (it == docs_.end()) return;
+  delete it->second.timer;
+  docs_.erase(it);
+}
+
+void TRecoveryCommands::CloseAll() {
+  while (!docs_.empty()) Closed(docs_.begin()->first);
+  if (lock_) lock_->unlock();
+}
+
+void TRecoveryCommands::OfferAtStart() {
+  if (!initError_.isEmpty()) {
+    ShowMessage(Local(initError_) + " Unsaved changes are not kept for recovery.");
+    initError_.clear();
+  }
+  if (!Enabled()) return;
+  const QDir dir(directory_);
+  struct TLeft {
+    QString path;
+    TRecoveryRecord record;
+  };
+  std::vector<TLeft> left;
+  // Sessions found ended, locked by us while we look at their files.
+  std::map<QString, std::unique_ptr<QLockFile>> ended;
+  std::map<QString, bool> running;
+  for (const QString& name : dir.entryList({QString("*") + RecoveryExtension}, QDir::Files, QDir::Name)) {
+    const QString session = SessionOf(name);
+    if (session == session_ || running[session]) continue;
+    if (!ended.count(session)) {
+      auto lock = std::make_unique<QLockFile>(dir.filePath(session + LockExtension));
+      lock->setStaleLockTime(0);
+      if (!lock->tryLock(0)) {
+        running[session] = true;
+        continue;
+      }
+      ended[session] = std::move(lock);
+    }
+    TLeft l{dir.filePath(name), {}};
+    // A file that is not a recovery file is not ours to offer or remove.
+    if (ReadRecoveryFile(Local(l.path), l.record)) left.push_back(std::move(l));
+  }
+  if (!left.empty()) {
+    QStringList lines;
+    for (const TLeft& l : left)
+      lines << Latin1(l.record.Title) + "   changes of " +
+                   QDateTime::fromSecsSinceEpoch(l.record.Written).toString("yyyy-MM-dd hh:mm:ss");
+    std::vector<TRecoveryForm::TChoice> choices = askRecovery ? askRecovery(lines) : std::vector<TRecoveryForm::TChoice>();
+    choices.resize(left.size(), TRecoveryForm::TChoice::Keep);
+    for (size_t i = 0; i < left.size(); ++i) {
+      const TLeft& l = left[i];
+      if (choices[i] == TRecoveryForm::TChoice::Discard) {
+        QFile::remove(l.path);
+      } else if (choices[i] == TRecoveryForm::TChoice::Open && form_.OpenCount() < TEditForm::MaxOpenScenarios) {
+        std::unique_ptr<TScenario> scenario;
+        std::vector<TLintFinding> messages = form_.ToolsCommands().GatherLoadMessages([&] {
+          scenario = OpenScenarioFromText(l.record.Text, l.record.FileName, form_.View().VisibleMask);
+        });
+        auto document = std::make_unique<TScenarioDocument>(std::move(scenario));
+        document->History().MarkUnsaved();
+        TScenarioDocument* d = document.get();
+        form_.AddAndShow(std::move(document));
+        form_.ToolsCommands().ShowLoadMessages(d, l.record.FileName, std::move(messages));
+        // Now this session keeps the changes; only then does the old file go.
+        if (WriteNow(d)) QFile::remove(l.path);
+      }
+    }
+  }
+  // Unlocking removes the ended sessions' lock files; a file kept for later is offered again.
+  for (auto& [session, lock] : ended) lock->unlock();
+}
