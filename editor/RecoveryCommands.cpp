@@ -43,7 +43,7 @@ TRecoveryCommands::TRecoveryCommands(TEditForm& form, const QString& directory, 
   // The files hold the user's work: the directory is theirs alone.
   if (!QDir().mkpath(directory) ||
       !QFile::setPermissions(directory, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
-    initError_ = "The directory " + directory + " cannot be made.";
+    initError_ = "The recovery directory " + directory + " cannot be used.";
     return;
   }
   session_ = QString("%1-%2").arg(QCoreApplication::applicationPid()).arg(QDateTime::currentMSecsSinceEpoch());
@@ -51,7 +51,7 @@ TRecoveryCommands::TRecoveryCommands(TEditForm& form, const QString& directory, 
   // Only a lock whose process has ended is stale, however long the editor has been running.
   lock_->setStaleLockTime(0);
   if (!lock_->tryLock(0)) {
-    initError_ = "The lock file " + lock_->fileName() + " cannot be made.";
+    initError_ = "The recovery directory " + directory + " cannot be used.";
     lock_.reset();
     return;
   }

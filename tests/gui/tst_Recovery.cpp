@@ -343,7 +343,7 @@ TEST(Recovery, UnusableDirectoryIsReportedOnce) {
   EditorRun run(RecoveryOptions(dir, 20));
   ASSERT_EQ(run.messages.Texts().size(), 1u);
   EXPECT_EQ(run.messages.Texts()[0],
-            "The directory " + dir + " cannot be made. Unsaved changes are not kept for recovery.");
+            "The recovery directory " + dir + " cannot be used. Unsaved changes are not kept for recovery.");
   ASSERT_TRUE(run.Open("scu02ea.ini"));
   Change(*run.form().CurrentDocument(), 55);
   QTest::qWait(100);

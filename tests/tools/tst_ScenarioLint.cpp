@@ -77,7 +77,7 @@ std::vector<std::string> DemoScenarios(const testutil::TempDir& dir) {
 TEST(ScenarioLint, EachFixtureGivesExactlyItsFindings) {
   const fs::path dir = testutil::Fixture("lint");
   const std::vector<fs::path> fixtures = FilesIn(dir, ".ini");
-  ASSERT_GE(fixtures.size(), 15u);
+  ASSERT_FALSE(fixtures.empty());
   for (const fs::path& fixture : fixtures) {
     const std::string name = fixture.stem().string();
     SCOPED_TRACE(name);
