@@ -62,8 +62,8 @@ std::string CellText(int32_t x, int32_t y) { return "(" + IntText(x) + ", " + In
 
 bool IsNoTrigger(const std::string& name) { return name.empty() || SameText(name, NoTriggerName); }
 
-// Runs the checks over one scenario. Objects are gathered once, in the order the scenario writes
-// them, with their position among the records of their section.
+// Runs the checks over one scenario. Objects are gathered once, each with its position within its
+// section (TLintFinding::Order).
 class TLint {
 public:
   explicit TLint(const TScenario& s) : s_(s) {}
