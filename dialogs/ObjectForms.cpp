@@ -1,4 +1,5 @@
 #include "dialogs/ObjectForms.h"
+#include "dialogs/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -131,17 +132,7 @@ TEFObject::TEFObject(TKind kind, QWidget* parent) : QDialog(parent), kind_(kind)
     form->addRow("Priority", PriorityBox);
   }
 
-  auto* ok = new QPushButton(base ? "OK" : "Ok", this);
-  ok->setObjectName("OKBtn");
-  ok->setDefault(true);
-  auto* cancel = new QPushButton("Cancel", this);
-  cancel->setObjectName("CancelBtn");
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  auto* buttons = OkCancelRow(this, base ? "OK" : "Ok");
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addLayout(buttons);

@@ -1,4 +1,5 @@
 #include "dialogs/TeamForm.h"
+#include "dialogs/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -163,17 +164,7 @@ TEFTeam::TEFTeam(QWidget* parent) : QDialog(parent) {
   // Selecting a member entry, by mouse or by keys, selects its type in TeamMember.
   connect(TeamList, &QListWidget::currentRowChanged, this, [this] { MemberSelection(); });
 
-  auto* ok = new QPushButton("OK", this);
-  ok->setObjectName("OKBtn");
-  ok->setDefault(true);
-  auto* cancel = new QPushButton("Cancel", this);
-  cancel->setObjectName("CancelBtn");
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  auto* buttons = OkCancelRow(this);
 
   auto* left = new QVBoxLayout;
   left->addLayout(form);

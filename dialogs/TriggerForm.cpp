@@ -1,4 +1,5 @@
 #include "dialogs/TriggerForm.h"
+#include "dialogs/DialogButtons.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -171,17 +172,7 @@ TEFTrigger::TEFTrigger(QWidget* parent) : QDialog(parent) {
   grid->setColumnStretch(2, 1);
   connect(EventOp, &QComboBox::currentIndexChanged, this, [this] { EventOpChange(); });
 
-  auto* ok = new QPushButton("OK", this);
-  ok->setObjectName("OKBtn");
-  ok->setDefault(true);
-  auto* cancel = new QPushButton("Cancel", this);
-  cancel->setObjectName("CancelBtn");
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  auto* buttons = OkCancelRow(this);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
   layout->addLayout(buttons);
