@@ -45,9 +45,12 @@ void Poll(std::shared_ptr<Waiter> w) {
     }
     return;
   }
-  if (w->clock.elapsed() > 2000) {
+  // The clock starts with the first look, when an event loop runs: a slow set-up before it (a
+  // sanitized build opening the game data) does not count.
+  if (!w->clock.isValid()) w->clock.start();
+  if (w->clock.elapsed() > 10000) {
     --pendingAnswers;
-    ADD_FAILURE() << "no " << w->what << " appeared within two seconds";
+    ADD_FAILURE() << "no " << w->what << " appeared within ten seconds";
     RejectEveryModal();
     return;
   }
@@ -59,7 +62,6 @@ void Arm(std::function<void(QWidget*)> answer, std::function<QWidget*()> find, c
   w->answer = std::move(answer);
   w->find = std::move(find);
   w->what = what;
-  w->clock.start();
   ++pendingAnswers;
   QTimer::singleShot(0, [w] { Poll(w); });
 }

@@ -9,7 +9,8 @@ namespace guitest {
 
 // Answers the next modal dialog: once QApplication::activeModalWidget() is there (checked from the
 // event loop, so arm this BEFORE the action that runs exec()), `answer` gets the widget and should
-// fill it and accept or reject it. When no modal widget shows up within two seconds, or the answer
+// fill it and accept or reject it. When no modal widget shows up within ten seconds of the event
+// loop running, or the answer
 // leaves it open, every modal widget is rejected and the test fails instead of hanging.
 void AnswerModal(std::function<void(QWidget*)> answer);
 
