@@ -129,7 +129,7 @@ void TEditForm::BuildAi() {
 
 void TEditForm::RefillAiLists() {
   if (!ai_) return;
-  const TScenario* s = current_ ? &current_->Scenario() : nullptr;
+  const TScenario* s = CurrentDocument() ? &CurrentDocument()->Scenario() : nullptr;
   ai_->TriggerList->Fill(s);
   ai_->TeamList->Fill(s);
 }
@@ -140,12 +140,12 @@ void TEditForm::ShowTeamByName(const std::string& name) { ai_->TeamList->ShowByN
 
 void TEditForm::ListBox10DblClick() {
   const QListWidgetItem* item = ListBox(10)->currentItem();
-  if (!current_ || !item || !item->isSelected()) return;
+  if (!CurrentDocument() || !item || !item->isSelected()) return;
   ShowTriggerByName(item->text().toLatin1().toStdString());
 }
 
 void TEditForm::Triggers1Click() {
-  if (!current_) return;
+  if (!CurrentDocument()) return;
   EndGestures();
   TEFTrigger* form = ai_->TriggerForm;
   TLoopKind<TTrigger> k{ai_->TriggerPicker,
@@ -163,11 +163,11 @@ void TEditForm::Triggers1Click() {
                         NewTriggerName,
                         EditTriggerName,
                         DeleteTriggerName};
-  RunLoop(*current_, k);
+  RunLoop(*CurrentDocument(), k);
 }
 
 void TEditForm::TeamTypes1Click() {
-  if (!current_) return;
+  if (!CurrentDocument()) return;
   EndGestures();
   TEFTeam* form = ai_->TeamForm;
   TLoopKind<TTeamType> k{ai_->TeamPicker,
@@ -185,5 +185,5 @@ void TEditForm::TeamTypes1Click() {
                          NewTeamName,
                          EditTeamName,
                          DeleteTeamName};
-  RunLoop(*current_, k);
+  RunLoop(*CurrentDocument(), k);
 }

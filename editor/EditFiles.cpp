@@ -15,6 +15,7 @@
 #include "edit/ModeLists.h"
 #include "edit/ScenarioDocument.h"
 #include "editor/DocCommands.h"
+#include "editor/OpenScenarios.h"
 #include "editor/EditForm.h"
 #include "editor/RecoveryCommands.h"
 #include "editor/SettingsCommands.h"
@@ -33,18 +34,42 @@ QString NumberedCaption(int i, const TScenarioDocument& d) {
   return caption;
 }
 
-constexpr int MapSizeLimit = 9216;
-
 }  // namespace
 
 void TEditForm::EndGestures() { pointer_->EndGestures(); }
 
-void TEditForm::SetCurrentScenario(TScenarioDocument* document) {
-  if (current_) current_->Scenario().ViewOrigin = {view_.ViewOrigin.x, view_.ViewOrigin.y};
-  EndGestures();
-  current_ = document;
-  if (current_) {
-    TScenario& s = current_->Scenario();
+TScenarioDocument* TEditForm::CurrentDocument() const { return scenarios_->Current(); }
+int TEditForm::OpenCount() const { return scenarios_->Count(); }
+TScenarioDocument* TEditForm::OpenDocument(int i) const { return scenarios_->At(i); }
+
+void TEditForm::ConnectScenarios() {
+  connect(scenarios_, &TOpenScenarios::aboutToChange, this, [this] { EndGestures(); });
+  connect(scenarios_, &TOpenScenarios::currentChanged, this, [this](TScenarioDocument* d) { ShowCurrent(d); });
+  connect(scenarios_, &TOpenScenarios::currentEdited, this, [this](int32_t changes) { CurrentEdited(changes); });
+  connect(scenarios_, &TOpenScenarios::documentChanged, this, [this](TScenarioDocument* d) {
+    // The changed marks of the File items and the Edit menu follow every change, undo and save; so
+    // does the recovery file.
+    UpdateFileMenu();
+    recovery_->Changed(d);
+  });
+  connect(scenarios_, &TOpenScenarios::countChanged, this, [this] { UpdateFileMenu(); });
+  connect(scenarios_, &TOpenScenarios::aboutToAsk, this, [this] { FlushRedraws(); });
+  connect(scenarios_, &TOpenScenarios::aboutToClose, this, [this](TScenarioDocument* d) {
+    if (shown_ == d) shown_ = nullptr;
+    recovery_->Closed(d);
+    tools_->Forget(d);
+    pointer_->Forget();
+  });
+}
+
+void TEditForm::SetCurrentScenario(TScenarioDocument* document) { scenarios_->SetCurrent(document); }
+
+void TEditForm::ShowCurrent(TScenarioDocument* document) {
+  // The scenario shown before keeps its view position for when it is shown again.
+  if (shown_) shown_->Scenario().ViewOrigin = {view_.ViewOrigin.x, view_.ViewOrigin.y};
+  shown_ = document;
+  if (document) {
+    TScenario& s = document->Scenario();
     setWindowTitle(Q(s.Title));
     cache_.SetTheater(s.Theater);
     if (ClientHeight() == 0) ShowWorkingWindow();
@@ -59,6 +84,8 @@ void TEditForm::SetCurrentScenario(TScenarioDocument* document) {
     scrollEventsEnabled_ = true;
     RefillLists();
   } else {
+    screenTimer_->stop();
+    radarTimer_->stop();
     setWindowTitle(ApplicationTitle);
     SetClientHeightZero();
   }
@@ -72,7 +99,7 @@ void TEditForm::UpdateFileMenu() {
   for (int i = 0; i < MaxOpenScenarios; ++i) {
     QAction* item = numberedItems_[static_cast<size_t>(i)];
     item->setVisible(i < n);
-    if (i < n) item->setText(NumberedCaption(i + 1, *openScenarios_[static_cast<size_t>(i)]));
+    if (i < n) item->setText(NumberedCaption(i + 1, *OpenDocument(i)));
   }
   openItem_->setVisible(n < MaxOpenScenarios);
   openItem_->setEnabled(n < MaxOpenScenarios);
@@ -92,46 +119,32 @@ void TEditForm::UpdateFileMenu() {
 }
 
 void TEditForm::UpdateEditMenu() {
-  const bool can = current_ != nullptr;
-  const TEditHistory* h = can ? &current_->History() : nullptr;
+  TScenarioDocument* current = CurrentDocument();
+  const TEditHistory* h = current ? &current->History() : nullptr;
   undoItem_->setEnabled(h && h->CanUndo());
   redoItem_->setEnabled(h && h->CanRedo());
   undoItem_->setText(h && h->CanUndo() ? "&Undo " + Q(h->UndoName()) : QString("&Undo"));
   redoItem_->setText(h && h->CanRedo() ? "&Redo " + Q(h->RedoName()) : QString("&Redo"));
 }
 
-void TEditForm::DocumentChanged(TScenarioDocument* document, int32_t changes) {
-  if (document == current_) {
-    if (changes & TChange::All) {
-      SetCurrentScenario(current_);
-    } else {
-      if (changes & (TChange::Ground | TChange::Objects)) {
-        RequestScreenRedraw();
-        RequestRadarRedraw();
-      }
-      if (changes & TChange::Waypoints) RefillLists();
-      if (changes & TChange::Settings) setWindowTitle(Q(current_->Scenario().Title));
-      if (changes & TChange::Ai) RefillAiLists();
-      if ((changes & TChange::Ai) && mode_ == TEditMode::CellTriggers) {
-        mode_ = TEditMode::None;
-        SetMode(TEditMode::CellTriggers);
-      }
-    }
+void TEditForm::CurrentEdited(int32_t changes) {
+  if (changes & (TChange::Ground | TChange::Objects)) {
+    RequestScreenRedraw();
+    RequestRadarRedraw();
   }
-  // The changed marks of the File items and the Edit menu follow every change, undo and save; so
-  // does the recovery file.
-  UpdateFileMenu();
-  recovery_->Changed(document);
+  if (changes & TChange::Waypoints) RefillLists();
+  if (changes & TChange::Settings) setWindowTitle(Q(CurrentDocument()->Scenario().Title));
+  if (changes & TChange::Ai) RefillAiLists();
+  if ((changes & TChange::Ai) && mode_ == TEditMode::CellTriggers) {
+    mode_ = TEditMode::None;
+    SetMode(TEditMode::CellTriggers);
+  }
 }
 
 void TEditForm::AddAndShow(std::unique_ptr<TScenarioDocument> document) {
-  TScenarioDocument* d = document.get();
-  d->AddListener([this, d](int32_t changes) { DocumentChanged(d, changes); });
-  openScenarios_.push_back(std::move(document));
-  SetCurrentScenario(d);
+  scenarios_->Add(std::move(document));
   RequestScreenRedraw();
   DrawRadar();
-  UpdateFileMenu();
 }
 
 bool TEditForm::OpenFromDialog() {
@@ -175,94 +188,6 @@ bool TEditForm::OpenFile(const QString& path) {
   return LoadAndShow(name, [&] { return OpenScenarioFromFile(dir, name, view_.VisibleMask); });
 }
 
-void TEditForm::CheckMapSize() {
-  if (!current_) return;
-  const TScenario& s = current_->Scenario();
-  if (s.MapWidth * s.MapHeight > MapSizeLimit) ShowMessage("Width * Height > 9216 - need V 2.0.");
-}
-
-bool TEditForm::SaveCurrent() {
-  if (!current_) return false;
-  EndGestures();
-  TScenario& s = current_->Scenario();
-  const std::string path = saveDirectory_ + s.FileName;
-  std::error_code ec;
-  if (std::filesystem::exists(path, ec)) {
-    if (AskMessage("The scenario '" + saveDirectory_ + s.FileName + "' already exists. Overwrite ?", "Warning",
-                   TMsgButtons::OkCancel) != TModalResult::Ok)
-      return false;
-  }
-  CheckMapSize();
-  if (current_->Save(saveDirectory_)) {
-    ShowMessage("Saved.");
-    return true;
-  }
-  ShowMessage("Error.");
-  return false;
-}
-
-bool TEditForm::SaveCurrentAs() {
-  if (!current_) return false;
-  EndGestures();
-  TScenario& s = current_->Scenario();
-  const QString chosen = askSaveFileName ? askSaveFileName(Q(s.FileName)) : QString();
-  if (chosen.isEmpty()) return false;
-  const QFileInfo info(chosen);
-  s.Rename(info.fileName().toStdString());
-  setWindowTitle(Q(s.Title));
-  std::string dir = info.absolutePath().toStdString();
-  if (dir.empty() || dir.back() != '/') dir += '/';
-  saveDirectory_ = dir;
-  const bool saved = SaveCurrent();
-  saveDirectory_.clear();
-  UpdateFileMenu();
-  return saved;
-}
-
-bool TEditForm::ConfirmClose(TScenarioDocument* document) {
-  if (!document || !document->Modified()) return true;
-  if (document != current_) SetCurrentScenario(document);
-  FlushRedraws();
-  switch (AskMessage("Save changes to " + document->Scenario().FileName + "?", ApplicationTitle,
-                     TMsgButtons::SaveDiscardCancel)) {
-    case TModalResult::Yes: return SaveCurrent();
-    case TModalResult::No: return true;
-    default: return false;
-  }
-}
-
-void TEditForm::RemoveDocument(TScenarioDocument* document) {
-  auto it = std::find_if(openScenarios_.begin(), openScenarios_.end(),
-                         [document](const auto& d) { return d.get() == document; });
-  if (it == openScenarios_.end()) return;
-  std::unique_ptr<TScenarioDocument> gone = std::move(*it);
-  openScenarios_.erase(it);
-  recovery_->Closed(document);
-  tools_->Forget(document);
-  pointer_->Forget();
-  if (current_ == document) current_ = nullptr;
-}
-
-bool TEditForm::CloseCurrent() {
-  if (!current_) return false;
-  EndGestures();
-  if (!ConfirmClose(current_)) return false;
-  TScenarioDocument* closing = current_;
-  // The closing scenario keeps no view position; the next one brings its own.
-  current_ = nullptr;
-  RemoveDocument(closing);
-  UpdateFileMenu();
-  if (openScenarios_.empty()) {
-    screenTimer_->stop();
-    radarTimer_->stop();
-    SetCurrentScenario(nullptr);
-  } else {
-    SetCurrentScenario(openScenarios_.front().get());
-  }
-  UpdateFileMenu();
-  return true;
-}
-
 void TEditForm::AskQuit() {
   if (AskMessage("Do you want to quit the editor ?", "Esc", TMsgButtons::YesNo) == TModalResult::Yes) close();
 }
@@ -270,23 +195,19 @@ void TEditForm::AskQuit() {
 void TEditForm::Openscenario1Click() {
   if (OpenCount() < MaxOpenScenarios) OpenFromDialog();
 }
-void TEditForm::Savescenario1Click() { SaveCurrent(); }
-void TEditForm::Saveas1Click() { SaveCurrentAs(); }
-void TEditForm::Closescenario1Click() { CloseCurrent(); }
+void TEditForm::Savescenario1Click() { scenarios_->SaveCurrent(); }
+void TEditForm::Saveas1Click() { scenarios_->SaveCurrentAs(); }
+void TEditForm::Closescenario1Click() { scenarios_->CloseCurrent(); }
 void TEditForm::Exit1Click() { close(); }
 
 void TEditForm::N11Click(int tag) {
-  if (OpenCount() >= tag) SetCurrentScenario(openScenarios_[static_cast<size_t>(tag - 1)].get());
+  if (OpenCount() >= tag) SetCurrentScenario(OpenDocument(tag - 1));
 }
 
 void TEditForm::Undo1Click() {
-  if (!current_) return;
-  EndGestures();
-  current_->Undo();
+  scenarios_->WithCurrent([](TScenarioDocument& d) { d.Undo(); });
 }
 
 void TEditForm::Redo1Click() {
-  if (!current_) return;
-  EndGestures();
-  current_->Redo();
+  scenarios_->WithCurrent([](TScenarioDocument& d) { d.Redo(); });
 }

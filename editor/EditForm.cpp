@@ -26,6 +26,7 @@
 #include "edit/ScenarioDocument.h"
 #include "editor/DocCommands.h"
 #include "editor/ImageControl.h"
+#include "editor/OpenScenarios.h"
 #include "editor/RecoveryCommands.h"
 #include "editor/RulesCommands.h"
 #include "editor/SettingsCommands.h"
@@ -85,7 +86,8 @@ TEditForm::TEditForm(TGrData& cache, TEditFormOptions options, QWidget* parent)
     fromArchive = picker->SelectedFromArchive();
     return true;
   };
-  askSaveFileName = [this](const QString& proposed) {
+  scenarios_ = new TOpenScenarios(view_.VisibleMask, this);
+  scenarios_->askSaveFileName = [this](const QString& proposed) {
     QFileDialog dialog(this, "Save as", QDir::current().filePath(proposed), "Scenario files (*.ini *.mpr)");
     dialog.setObjectName("SaveDialog1");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -115,6 +117,7 @@ TEditForm::TEditForm(TGrData& cache, TEditFormOptions options, QWidget* parent)
   objectDialogs_ = {new TEFBuilding(this), new TEFBase(this), new TEFUnit(this), new TEFVessel(this), new TEFInfant(this)};
   BuildAi();
   recovery_ = new TRecoveryCommands(*this, options_.recoveryDir, options_.recoveryInterval);
+  ConnectScenarios();
 
   // Window creation: fixed lists, no mode, the file menu for no scenario; only the menu bar shows.
   for (int list = 6; list <= 8; ++list) FillList(list);
@@ -132,20 +135,15 @@ TEditForm::TEditForm(TGrData& cache, TEditFormOptions options, QWidget* parent)
 
 TEditForm::~TEditForm() {
   qApp->removeEventFilter(this);
-  pointer_->Forget();
   screenTimer_->stop();
   radarTimer_->stop();
   // The scenarios are released without a question: nothing of them is kept for recovery.
+  scenarios_->ReleaseAll();
+  pointer_->Forget();
   recovery_->CloseAll();
-  current_ = nullptr;
-  openScenarios_.clear();
 }
 
-TScenario* TEditForm::Scenario() const { return current_ ? &current_->Scenario() : nullptr; }
-
-TScenarioDocument* TEditForm::OpenDocument(int i) const {
-  return i >= 0 && i < OpenCount() ? openScenarios_[static_cast<size_t>(i)].get() : nullptr;
-}
+TScenario* TEditForm::Scenario() const { return scenarios_->CurrentScenario(); }
 
 QAction* TEditForm::AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
                             std::function<void()> handler) {
@@ -334,7 +332,7 @@ void TEditForm::LayoutSidePanel() {
 
 void TEditForm::UpdateSidePanelVisibility() {
   QWidget* c = centralWidget();
-  const bool show = current_ && c->height() > 370 && width() > 300;
+  const bool show = CurrentDocument() && c->height() > 370 && width() > 300;
   sidePanel_->setVisible(show);
   const int panel = show ? SidePanelWidth : 0;
   mapArea_->setGeometry(0, 0, std::max(0, c->width() - panel), c->height());
@@ -408,14 +406,14 @@ void TEditForm::FormActivate() {
   // Changes a previous run could not save come first; opened, they stand in for the picker.
   if (!screenshot) recovery_->OfferAtStart();
   if (!options_.scenarioArg.isEmpty()) OpenFile(options_.scenarioArg);
-  if (!current_ && !screenshot) OpenFromDialog();
+  if (!CurrentDocument() && !screenshot) OpenFromDialog();
   if (screenshot) TakeScreenshot();
 }
 
 void TEditForm::TakeScreenshot() {
   QApplication::processEvents();
   UpdateViewSize();
-  if (current_) {
+  if (CurrentDocument()) {
     DrawScreen();
     DrawRadar();
   }
@@ -438,24 +436,19 @@ void TEditForm::TakeScreenshot() {
     exitCode_ = 1;
   }
   // The screenshot run leaves without questions.
-  for (auto& d : openScenarios_) d->History().SetClean();
+  scenarios_->ForgetChanges();
   close();
 }
 
 void TEditForm::closeEvent(QCloseEvent* event) {
-  EndGestures();
   // Every changed scenario is asked about, one by one, as the current one.
-  for (int i = 0; i < OpenCount(); ++i) {
-    TScenarioDocument* d = OpenDocument(i);
-    if (!ConfirmClose(d)) {
-      event->ignore();
-      return;
-    }
+  if (!scenarios_->ConfirmCloseAll()) {
+    event->ignore();
+    return;
   }
   screenTimer_->stop();
   radarTimer_->stop();
   recovery_->CloseAll();
   event->accept();
-  closing_ = true;
   emit Closed();
 }

@@ -39,6 +39,7 @@ class TSettingsCommands;
 class TEFObject;
 class TMapObject;
 class TAiWindows;
+class TOpenScenarios;
 class TToolsCommands;
 class TRecoveryCommands;
 
@@ -76,9 +77,10 @@ public:
   ~TEditForm() override;
 
   // --- state, for the program and for tests
-  TScenarioDocument* CurrentDocument() const { return current_; }
+  TOpenScenarios& Scenarios() const { return *scenarios_; }
+  TScenarioDocument* CurrentDocument() const;
   TScenario* Scenario() const;
-  int OpenCount() const { return static_cast<int>(openScenarios_.size()); }
+  int OpenCount() const;
   TScenarioDocument* OpenDocument(int i) const;
   TMapView& View() { return view_; }
   int Mode() const override { return mode_; }
@@ -111,8 +113,6 @@ public:
   std::function<bool(std::string& fileName, bool& fromArchive)> pickScenario;
   // Fills the picker's list again (at start-up).
   std::function<void()> refreshPicker;
-  // Asks for the file name of "Save as" (empty: cancelled); replaceable by tests.
-  std::function<QString(const QString& proposed)> askSaveFileName;
 
   // --- view (map, radar, scrolling, zoom, layers)
   void MoveView(int x, int y);
@@ -135,11 +135,7 @@ public:
   bool OpenFromDialog();
   bool OpenFile(const QString& path);
   void AddAndShow(std::unique_ptr<TScenarioDocument> document);
-  bool SaveCurrent();
-  bool SaveCurrentAs();
-  bool CloseCurrent();
   void AskQuit();
-  void CheckMapSize();
   // The pointer on the map (placing, moving, deleting).
   TPointerTool& Pointer() { return *pointer_; }
   const TCopyBuffer& CopyBuffer() const { return copyBuffer_; }
@@ -222,7 +218,7 @@ private:
   void UpdateVisibleMenu();
 
   // pointer host
-  TScenarioDocument* Document() override { return current_; }
+  TScenarioDocument* Document() override { return CurrentDocument(); }
   const TTemplateShapes& Shapes() override;
   int32_t VisibleMask() const override { return view_.VisibleMask; }
   bool Zoom() const override { return view_.Zoom; }
@@ -245,9 +241,9 @@ private:
   void UpdateModeChecks();
 
   // files
-  bool ConfirmClose(TScenarioDocument* document);
-  void RemoveDocument(TScenarioDocument* document);
-  void DocumentChanged(TScenarioDocument* document, int32_t changes);
+  void ConnectScenarios();
+  void ShowCurrent(TScenarioDocument* document);
+  void CurrentEdited(int32_t changes);
   void UpdateEditMenu();
   void BuildAi();
   void RefillAiLists();
@@ -278,12 +274,10 @@ private:
 
   // files
   bool firstActivation_ = true;
-  std::string saveDirectory_;
-  std::vector<std::unique_ptr<TScenarioDocument>> openScenarios_;
-  TScenarioDocument* current_ = nullptr;
-  std::vector<int> listenerIds_;
+  TOpenScenarios* scenarios_ = nullptr;
+  // The scenario the view shows (it keeps its view position when another one is shown).
+  TScenarioDocument* shown_ = nullptr;
   int exitCode_ = 0;
-  bool closing_ = false;
 
   // widgets
   QWidget* mapArea_ = nullptr;

@@ -59,10 +59,10 @@ void TEditForm::UpdateModeChecks() {
 }
 
 void TEditForm::SetMode(int m) {
-  if (m == TEditMode::Smudge && current_ && current_->Scenario().Theater == TheaterWithoutSmudges)
+  if (m == TEditMode::Smudge && CurrentDocument() && CurrentDocument()->Scenario().Theater == TheaterWithoutSmudges)
     m = TEditMode::Templates;
   if (m == mode_) return;
-  if (m == TEditMode::CellTriggers && current_) SetEntries(lists_[9], CellTriggerListEntries(current_->Scenario()));
+  if (m == TEditMode::CellTriggers && CurrentDocument()) SetEntries(lists_[9], CellTriggerListEntries(CurrentDocument()->Scenario()));
   notebook_->setCurrentIndex(ModePage(m));
   modeMenu_->setTitle(QString::fromStdString(ModeMenuTitle(m)));
   mode_ = m;
@@ -76,7 +76,7 @@ void TEditForm::SetMode(int m) {
 }
 
 void TEditForm::ModeFromMenu(QAction* item) {
-  if (!current_) {
+  if (!CurrentDocument()) {
     UpdateModeChecks();  // the check marks stay with the mode
     return;
   }
@@ -90,8 +90,8 @@ void TEditForm::Fixed1Click() {
 }
 
 void TEditForm::UpdatePreview() {
-  if (!current_) return;
-  TScenario& s = current_->Scenario();
+  if (!CurrentDocument()) return;
+  TScenario& s = CurrentDocument()->Scenario();
   int32_t t = -1;
   if (mode_ >= TEditMode::Templates && mode_ <= TEditMode::Infantry) {
     const QListWidget* list = ModeListBox(mode_);
@@ -149,8 +149,8 @@ void TEditForm::UpdatePreview() {
 }
 
 void TEditForm::ListBox8DblClick() {
-  if (!current_) return;
-  TScenario& s = current_->Scenario();
+  if (!CurrentDocument()) return;
+  TScenario& s = CurrentDocument()->Scenario();
   const std::string text = SelectedText(lists_[8]);
   int32_t i = -1;
   while (const TIniObject* o = s.NextObject(TObjectKind::WayPoint, i)) {
@@ -167,8 +167,8 @@ void TEditForm::ListBox8DblClick() {
 }
 
 void TEditForm::RefillLists() {
-  if (!current_) return;
-  TScenario& s = current_->Scenario();
+  if (!CurrentDocument()) return;
+  TScenario& s = CurrentDocument()->Scenario();
   {
     const int row = lists_[8]->currentRow();
     SetEntries(lists_[8], WaypointListEntries(s));

@@ -18,6 +18,7 @@
 #include "edit/ScenarioEdits.h"
 #include "editor/EditForm.h"
 #include "editor/ImageControl.h"
+#include "editor/OpenScenarios.h"
 #include "graphics/GrData.h"
 #include "scenario/HouseObjects.h"
 #include "scenario/MapObjects.h"
@@ -155,17 +156,17 @@ TEFObject* TEditForm::ObjectDialog(int32_t kind) const {
 }
 
 void TEditForm::EditObject(TMapObject* object) {
-  if (!current_ || !object) return;
+  if (!CurrentDocument() || !object) return;
   TEFObject* dialog = ObjectDialog(object->Kind);
   if (!dialog) return;
-  dialog->Fill(*object, current_->Scenario(), cache_);
-  if (dialog->exec() != QDialog::Accepted || !current_) return;
+  dialog->Fill(*object, CurrentDocument()->Scenario(), cache_);
+  if (dialog->exec() != QDialog::Accepted || !CurrentDocument()) return;
   std::unique_ptr<TMapObject> edited = dialog->Edited();
   if (!edited) return;
   static const char* const names[] = {"Edit structure", "Edit base entry", "Edit unit", "Edit ship", "Edit infantry"};
   const std::string name = names[static_cast<int>(dialog->Kind())];
   if (dialog->Kind() == TEFObject::TKind::Base) {
-    edits::EditBaseEntry(*current_, name, object, std::move(edited), dialog->Priority());
+    edits::EditBaseEntry(*CurrentDocument(), name, object, std::move(edited), dialog->Priority());
   } else {
     const auto& h = static_cast<const THouseMapObject&>(*edited);
     pointer_->DefaultHouse = h.House;
@@ -173,7 +174,7 @@ void TEditForm::EditObject(TMapObject* object) {
       pointer_->DefaultFacing = h.Facing;
       pointer_->DefaultMission = static_cast<const TUnit&>(*edited).Mission;
     }
-    edits::ReplaceObject(*current_, name, object, std::move(edited));
+    edits::ReplaceObject(*CurrentDocument(), name, object, std::move(edited));
   }
   RequestScreenRedraw();
   RequestRadarRedraw();
@@ -204,19 +205,19 @@ void TEditForm::SetCursor(TCursorKind cursor) {
 }
 
 void TEditForm::ScreenMouseDown(QMouseEvent* e) {
-  if (current_) pointer_->MouseDown(PointerEvent(e, true));
+  if (CurrentDocument()) pointer_->MouseDown(PointerEvent(e, true));
 }
 
 void TEditForm::ScreenMouseMove(QMouseEvent* e) {
-  if (current_) pointer_->MouseMove(PointerEvent(e, false));
+  if (CurrentDocument()) pointer_->MouseMove(PointerEvent(e, false));
 }
 
 void TEditForm::ScreenMouseUp(QMouseEvent* e) {
-  if (current_) pointer_->MouseUp(PointerEvent(e, false));
+  if (CurrentDocument()) pointer_->MouseUp(PointerEvent(e, false));
 }
 
 void TEditForm::ScreenDblClick(QMouseEvent* e) {
-  if (current_) pointer_->DoubleClick(PointerEvent(e, true));
+  if (CurrentDocument()) pointer_->DoubleClick(PointerEvent(e, true));
 }
 
 void TEditForm::Clear1Click() {
@@ -228,13 +229,13 @@ void TEditForm::Clear1Click() {
 // --- blocks
 
 void TEditForm::BlockCorner(int32_t column, int32_t row) {
-  if (!current_) return;
-  block::SelectCorner(current_->Scenario(), column, row);
+  if (!CurrentDocument()) return;
+  block::SelectCorner(CurrentDocument()->Scenario(), column, row);
   DrawScreen();
 }
 
 void TEditForm::BlockDeselect() {
-  if (current_ && block::Deselect(current_->Scenario())) DrawScreen();
+  if (CurrentDocument() && block::Deselect(CurrentDocument()->Scenario())) DrawScreen();
 }
 
 void TEditForm::BuildBlockMenu() {
@@ -259,8 +260,8 @@ void TEditForm::BuildBlockMenu() {
 }
 
 void TEditForm::Block1Click() {
-  if (!current_) return;
-  const TScenario& s = current_->Scenario();
+  if (!CurrentDocument()) return;
+  const TScenario& s = CurrentDocument()->Scenario();
   const bool b = s.BlockSelected;
   const bool enabled[] = {b, block::CanClearWater(s), b && previewMode_ == TEditMode::Templates,
                           b && previewMode_ == TEditMode::Overlay, b, b, block::CanPaste(s, copyBuffer_),
@@ -274,53 +275,53 @@ void TEditForm::AfterBlockCommand() {
 }
 
 void TEditForm::ClearlandClick(int tag) {
-  if (!current_) return;
+  if (!CurrentDocument()) return;
   EndGestures();
-  const TScenario& s = current_->Scenario();
+  const TScenario& s = CurrentDocument()->Scenario();
   if (!s.BlockSelected || (tag == 1 && !block::CanClearWater(s))) return;
-  block::Clear(*current_, Shapes(), tag == 1 ? ClearWaterTemplate : ClearLandTemplate, view_.VisibleMask);
+  block::Clear(*CurrentDocument(), Shapes(), tag == 1 ? ClearWaterTemplate : ClearLandTemplate, view_.VisibleMask);
   AfterBlockCommand();
 }
 
 void TEditForm::ClearTemplate1Click() {
-  if (!current_ || !current_->Scenario().BlockSelected || previewMode_ != TEditMode::Templates || selectedType_ < 0)
+  if (!CurrentDocument() || !CurrentDocument()->Scenario().BlockSelected || previewMode_ != TEditMode::Templates || selectedType_ < 0)
     return;
   EndGestures();
-  block::Clear(*current_, Shapes(), selectedType_, view_.VisibleMask);
+  block::Clear(*CurrentDocument(), Shapes(), selectedType_, view_.VisibleMask);
   AfterBlockCommand();
 }
 
 void TEditForm::FillOverlayClick() {
-  if (!current_ || !current_->Scenario().BlockSelected || previewMode_ != TEditMode::Overlay) return;
+  if (!CurrentDocument() || !CurrentDocument()->Scenario().BlockSelected || previewMode_ != TEditMode::Overlay) return;
   EndGestures();
-  block::FillOverlay(*current_, selectedType_);
+  block::FillOverlay(*CurrentDocument(), selectedType_);
   AfterBlockCommand();
 }
 
 void TEditForm::Setbounds1Click() {
-  if (!current_ || !current_->Scenario().BlockSelected) return;
+  if (!CurrentDocument() || !CurrentDocument()->Scenario().BlockSelected) return;
   EndGestures();
-  block::SetBounds(*current_);
+  block::SetBounds(*CurrentDocument());
   AfterBlockCommand();
-  CheckMapSize();
+  scenarios_->CheckMapSize();
 }
 
 void TEditForm::CopyBlockClick() {
-  if (!current_ || !current_->Scenario().BlockSelected) return;
+  if (!CurrentDocument() || !CurrentDocument()->Scenario().BlockSelected) return;
   EndGestures();
-  block::Copy(current_->Scenario(), view_.VisibleMask, copyBuffer_);
+  block::Copy(CurrentDocument()->Scenario(), view_.VisibleMask, copyBuffer_);
 }
 
 void TEditForm::PasteBlockClick() {
-  if (!current_ || !block::CanPaste(current_->Scenario(), copyBuffer_)) return;
+  if (!CurrentDocument() || !block::CanPaste(CurrentDocument()->Scenario(), copyBuffer_)) return;
   EndGestures();
-  block::Paste(*current_, copyBuffer_, false);
+  block::Paste(*CurrentDocument(), copyBuffer_, false);
   AfterBlockCommand();
 }
 
 void TEditForm::Pasteclip1Click() {
-  if (!current_ || !block::CanPaste(current_->Scenario(), copyBuffer_)) return;
+  if (!CurrentDocument() || !block::CanPaste(CurrentDocument()->Scenario(), copyBuffer_)) return;
   EndGestures();
-  block::Paste(*current_, copyBuffer_, true);
+  block::Paste(*CurrentDocument(), copyBuffer_, true);
   AfterBlockCommand();
 }

@@ -50,15 +50,15 @@ bool TEditForm::RedrawPending() const { return screenTimer_->isActive() || radar
 
 void TEditForm::DrawScreen() {
   screenTimer_->stop();
-  if (!current_ || view_.ViewSize.y < 2) return;
-  if (view_.DrawScreen(current_->Scenario(), cache_) && view_.ScreenBuffer())
+  if (!CurrentDocument() || view_.ViewSize.y < 2) return;
+  if (view_.DrawScreen(CurrentDocument()->Scenario(), cache_) && view_.ScreenBuffer())
     screen_->ShowRawImage(*view_.ScreenBuffer());
 }
 
 void TEditForm::DrawRadar() {
   radarTimer_->stop();
-  if (!current_ || view_.ViewSize.y < 2) return;
-  if (view_.DrawRadar(current_->Scenario())) radar_->ShowRawImage(view_.RadarPicture());
+  if (!CurrentDocument() || view_.ViewSize.y < 2) return;
+  if (view_.DrawRadar(CurrentDocument()->Scenario())) radar_->ShowRawImage(view_.RadarPicture());
 }
 
 void TEditForm::UpdateViewSize() {
@@ -129,7 +129,7 @@ void TEditForm::ChangeVisibility(QAction* item) {
 }
 
 void TEditForm::Set1Click() {
-  if (!current_) return;
+  if (!CurrentDocument()) return;
   visibleForm_->SetMask(view_.VisibleMask);
   if (visibleForm_->exec() != QDialog::Accepted) return;
   const int32_t mask = visibleForm_->Mask() + (ShowTriggerNames ? TObjectKind::TriggerNames : 0);

@@ -48,7 +48,7 @@ EditorRun::EditorRun(TEditFormOptions options, bool show) {
     fromArchive = pickAnswer.startsWith("mix");
     return true;
   };
-  form_->askSaveFileName = [](const QString&) { return QString(); };
+  form_->Scenarios().askSaveFileName = [](const QString&) { return QString(); };
   if (show) {
     form_->show();
     EXPECT_TRUE(QTest::qWaitFor([this] { return !form_->FirstActivation(); }, 2000));

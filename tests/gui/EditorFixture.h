@@ -11,6 +11,7 @@
 
 #include "core/Messages.h"
 #include "editor/EditForm.h"
+#include "editor/OpenScenarios.h"
 #include "testutil/TestUtil.h"
 
 class TGrData;

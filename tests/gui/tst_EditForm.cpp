@@ -378,7 +378,7 @@ TEST(EditForm, SaveAsksBeforeOverwritingAndSaveAsWritesToTheChosenDirectory) {
 
   // Save as into another directory; the next plain save goes to the current directory, new name.
   testutil::TempDir other;
-  f.askSaveFileName = [&](const QString& proposed) {
+  f.Scenarios().askSaveFileName = [&](const QString& proposed) {
     EXPECT_EQ(proposed, "scm01ea.ini");
     return QString::fromStdString(other.file("renamed.ini"));
   };
