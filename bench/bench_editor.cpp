@@ -32,6 +32,10 @@
 #include "edit/BlockCommands.h"
 #include "edit/ScenarioDocument.h"
 #include "editor/EditForm.h"
+#include "editor/FileActions.h"
+#include "editor/MapPane.h"
+#include "editor/ModePanel.h"
+#include "editor/OpenScenarios.h"
 #include "editor/ImageControl.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioSources.h"
@@ -51,9 +55,9 @@ void editor_redraw_1080p(benchmark::State& state) {
   TEditFormOptions options;
   options.screenshotFile = QString();  // no start-up picker: the scenario is added below
   TEditForm form(map.cache(), options);
-  form.pickScenario = [](std::string&, bool&) { return false; };
-  auto scenario = OpenScenarioFromText(map.scenario().PutIni(), "busy.ini", form.View().VisibleMask);
-  form.AddAndShow(std::make_unique<TScenarioDocument>(std::move(scenario)));
+  form.FileActions().pickScenario = [](std::string&, bool&) { return false; };
+  auto scenario = OpenScenarioFromText(map.scenario().PutIni(), "busy.ini", form.Pane().View().VisibleMask);
+  form.Scenarios().Add(std::make_unique<TScenarioDocument>(std::move(scenario)));
   form.showNormal();
   // A map area of 1920 x 1080: the control is the area less the scroll bars.
   auto* screen = form.findChild<TImageControl*>("Screen");
@@ -70,8 +74,8 @@ void editor_redraw_1080p(benchmark::State& state) {
   int step = 0;
   for (auto _ : state) {
     ++step;
-    form.CenterViewOn(40 + (step % 7) * 6, 40 + (step % 5) * 8);
-    form.FlushRedraws();
+    form.Pane().CenterViewOn(40 + (step % 7) * 6, 40 + (step % 5) * 8);
+    form.Pane().FlushRedraws();
     screen->repaint();
   }
   state.counters["objects"] = map.objects();
@@ -86,10 +90,10 @@ struct TBusyEditor {
   TImageControl* screen = nullptr;
   explicit TBusyEditor(TBusyMap& map) {
     form = std::make_unique<TEditForm>(map.cache(), TEditFormOptions{});
-    form->pickScenario = [](std::string&, bool&) { return false; };
-    form->refreshPicker = nullptr;
-    auto scenario = OpenScenarioFromText(map.scenario().PutIni(), "busy.ini", form->View().VisibleMask);
-    form->AddAndShow(std::make_unique<TScenarioDocument>(std::move(scenario)));
+    form->FileActions().pickScenario = [](std::string&, bool&) { return false; };
+    form->FileActions().refreshPicker = nullptr;
+    auto scenario = OpenScenarioFromText(map.scenario().PutIni(), "busy.ini", form->Pane().View().VisibleMask);
+    form->Scenarios().Add(std::make_unique<TScenarioDocument>(std::move(scenario)));
     form->showNormal();
     screen = form->findChild<TImageControl*>("Screen");
     for (int round = 0; round < 3 && screen->size() != QSize(1920, 1080); ++round) {
@@ -115,22 +119,22 @@ void edit_stroke_128_cells(benchmark::State& state) {
   }
   TBusyEditor editor(map);
   TEditForm& form = *editor.form;
-  form.SetMode(1);
+  form.Modes().SetMode(1);
   double undo = 0, stroke = 0;
   for (auto _ : state) {
     const auto first = std::chrono::steady_clock::now();
     editor.Mouse(QEvent::MouseButtonPress, QPoint(12, 12), Qt::LeftButton, Qt::LeftButton);
-    form.FlushRedraws();
+    form.Pane().FlushRedraws();
     for (int step = 1; step < 128; ++step) {
       editor.Mouse(QEvent::MouseMove, QPoint(12 + 24 * (step % 64), 12 + 24 * (step / 64) * 3), Qt::NoButton,
                    Qt::LeftButton);
-      form.FlushRedraws();
+      form.Pane().FlushRedraws();
       editor.screen->repaint();
     }
     const auto start = std::chrono::steady_clock::now();
     stroke += std::chrono::duration<double, std::milli>(start - first).count();
     editor.Mouse(QEvent::MouseButtonRelease, QPoint(12, 12), Qt::LeftButton, Qt::NoButton);
-    form.FlushRedraws();
+    form.Pane().FlushRedraws();
     editor.screen->repaint();
     undo += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
@@ -147,7 +151,7 @@ void undo_block_fill_full_map(benchmark::State& state) {
     return;
   }
   TBusyEditor editor(map);
-  TScenarioDocument& doc = *editor.form->CurrentDocument();
+  TScenarioDocument& doc = *editor.form->Scenarios().Current();
   for (auto _ : state) {
     state.PauseTiming();
     TScenario& s = doc.Scenario();

@@ -40,8 +40,8 @@ EditorRun::EditorRun(TEditFormOptions options, bool show) {
 
   if (options.refreshDelay == 25) options.refreshDelay = 5;
   form_ = std::make_unique<TEditForm>(*cache_, options);
-  form_->refreshPicker = nullptr;
-  form_->pickScenario = [this](std::string& fileName, bool& fromArchive) {
+  form_->FileActions().refreshPicker = nullptr;
+  form_->FileActions().pickScenario = [this](std::string& fileName, bool& fromArchive) {
     ++pickerCalls;
     if (pickAnswer.isEmpty()) return false;
     fileName = pickAnswer.mid(6).toStdString();
@@ -71,11 +71,11 @@ TImageControl& EditorRun::radar() { return *form_->findChild<TImageControl*>("Ra
 
 bool EditorRun::Open(const std::string& fileName) {
   pickAnswer = "file  " + QString::fromStdString(fileName);
-  const bool opened = form_->OpenFromDialog();
+  const bool opened = form_->FileActions().OpenFromPicker();
   pickAnswer.clear();
   // The window's layout settles from the event loop.
   QApplication::processEvents();
-  form_->FlushRedraws();
+  form_->Pane().FlushRedraws();
   return opened;
 }
 

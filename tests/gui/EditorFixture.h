@@ -10,8 +10,20 @@
 #include <vector>
 
 #include "core/Messages.h"
+#include "editor/AiWindows.h"
+#include "editor/BlockActions.h"
+#include "editor/DocsActions.h"
 #include "editor/EditForm.h"
+#include "editor/FileActions.h"
+#include "editor/MapEditing.h"
+#include "editor/MapPane.h"
+#include "editor/MixActions.h"
+#include "editor/ModePanel.h"
 #include "editor/OpenScenarios.h"
+#include "editor/Problems.h"
+#include "editor/Recovery.h"
+#include "editor/RulesActions.h"
+#include "editor/SettingsActions.h"
 #include "testutil/TestUtil.h"
 
 class TGrData;

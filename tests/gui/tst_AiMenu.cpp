@@ -83,9 +83,9 @@ struct MissionRun {
     run.messages.Clear();
   }
   TEditForm& form() { return run.form(); }
-  TAiWindows& ai() { return run.form().AiWindows(); }
-  std::string Text() { return run.form().CurrentDocument()->SavedText(); }
-  size_t Steps() { return run.form().CurrentDocument()->History().Count(); }
+  TAiWindows& ai() { return run.form().Ai(); }
+  std::string Text() { return run.form().Scenarios().Current()->SavedText(); }
+  size_t Steps() { return run.form().Scenarios().Current()->History().Count(); }
 };
 
 // --- answering a loop: one answer per modal window, in order
@@ -200,7 +200,7 @@ TEST(AiMenu, TheMenuFollowsBlockWhileAScenarioIsOpen) {
   ASSERT_TRUE(run.Open("scai.ini"));
   EXPECT_TRUE(ai->menuAction()->isVisible());
   // The windows: two pickers and two list windows without buttons.
-  TAiWindows& w = f.AiWindows();
+  TAiWindows& w = f.Ai();
   EXPECT_EQ(w.TriggerPicker->windowTitle(), "Select trigger");
   EXPECT_EQ(w.TeamPicker->windowTitle(), "Select team type");
   EXPECT_EQ(w.TriggerList->windowTitle(), "View triggers");
@@ -399,7 +399,7 @@ TEST(AiMenu, LoopsWriteTheExpectedTextAndUndoStepByStep) {
     EXPECT_EQ(Section(after, "CellTriggers"), row.cells);
     for (size_t i = 0; i < row.steps; ++i) m.run.Trigger("Undo1");
     EXPECT_EQ(m.Text(), opened);
-    EXPECT_FALSE(m.form().CurrentDocument()->Modified());
+    EXPECT_FALSE(m.form().Scenarios().Current()->Modified());
     for (size_t i = 0; i < row.steps; ++i) m.run.Trigger("Redo1");
     EXPECT_EQ(m.Text(), after);
   }
@@ -431,13 +431,13 @@ TEST(AiMenu, EditOrDeleteWithoutEntriesLeaveTheLoop) {
             }});
     RunWith(run, "TeamTypes1", {PickTeam("", button)});
   }
-  EXPECT_EQ(run.form().CurrentDocument()->History().Count(), 0u);
+  EXPECT_EQ(run.form().Scenarios().Current()->History().Count(), 0u);
 }
 
 TEST(AiMenu, TheTriggerEditorShowsWhatTheFileHolds) {
   MissionRun m;
   TEFTrigger& d = *m.ai().TriggerForm;
-  TScenario& s = *m.form().Scenario();
+  TScenario& s = *m.form().Scenarios().CurrentScenario();
   // A file value 3 (not negative) for a speech shows speech 3 and is written as -253.
   TTrigger t("t=2,1,3,1,22,-1,0,12,-1,40,21,-1,-1,3,19,-1,-1,-65535");
   ASSERT_EQ(t.ErrorCode, 0);
@@ -472,7 +472,7 @@ TEST(AiMenu, ListWindowsComeUpAtTheNamedItem) {
   MissionRun m;
   TAiWindows& w = m.ai();
   // From an object dialog's button, as the structure dialog's SpeedButton1 does.
-  auto* building = m.form().ObjectDialog(TObjectKind::Building);
+  auto* building = m.form().Editing().ObjectDialog(TObjectKind::Building);
   ASSERT_NE(building, nullptr);
   ASSERT_TRUE(static_cast<bool>(building->showTrigger));
   building->showTrigger("ALA");
@@ -482,22 +482,22 @@ TEST(AiMenu, ListWindowsComeUpAtTheNamedItem) {
   EXPECT_TRUE(w.TriggerList->Memo->toPlainText().contains("Linked to: CellTriggers - 2\n           Buildings - 1"));
   // An empty name only brings the window up.
   w.TriggerList->List->setCurrentRow(0);
-  m.form().ShowTriggerByName("");
+  m.form().Ai().ShowTriggerByName("");
   EXPECT_EQ(w.TriggerList->List->currentRow(), 0);
   // The trigger picker's Teams button brings up the team list window.
-  w.TriggerPicker->Fill(m.form().Scenario());
+  w.TriggerPicker->Fill(m.form().Scenarios().CurrentScenario());
   w.TriggerPicker->OtherButton->click();
   EXPECT_TRUE(w.TeamList->isVisible());
   // The trigger editor's button beside action 1's team.
   w.TeamList->List->setCurrentRow(0);
   TEFTrigger& d = *w.TriggerForm;
-  d.Fill(*ai::ResolveTrigger(*m.form().Scenario(), "alarm"), *m.form().Scenario());
+  d.Fill(*ai::ResolveTrigger(*m.form().Scenarios().CurrentScenario(), "alarm"), *m.form().Scenarios().CurrentScenario());
   d.findChild<QToolButton*>("SpeedButton3")->click();
   EXPECT_EQ(w.TeamList->List->currentItem()->text(), "strike  USSR");
   EXPECT_TRUE(w.TeamList->Memo->toPlainText().endsWith("Linked triggers: alarm"));
   // A double click in the cell trigger list.
-  m.form().SetMode(TEditMode::CellTriggers);
-  QListWidget* cells = m.form().ListBox(10);
+  m.form().Modes().SetMode(TEditMode::CellTriggers);
+  QListWidget* cells = m.form().Modes().ListBox(10);
   ASSERT_EQ(cells->count(), 1);
   cells->setCurrentRow(0);
   w.TriggerList->List->setCurrentRow(1);
@@ -510,13 +510,13 @@ TEST(AiMenu, TheTeamEditorsTriggerBoxKeepsALongName) {
   TEFTeam& d = *m.ai().TeamForm;
   TTeamType team("t=1,0,7,0,0,-1,-1,1,E1:1,0");
   team.TriggerName = "averylongtrigger";
-  d.Fill(team, *m.form().Scenario());
+  d.Fill(team, *m.form().Scenarios().CurrentScenario());
   EXPECT_EQ(d.Trigger->currentText(), "averylongtrigger");
   TTeamType written = team;
   d.Write(written);
   EXPECT_EQ(written.TriggerName, "averylongtrigger");
   // Typing is held to 8 characters.
-  d.Fill(TTeamType("t=1,0,7,0,0,-1,-1,1,E1:1,0"), *m.form().Scenario());
+  d.Fill(TTeamType("t=1,0,7,0,0,-1,-1,1,E1:1,0"), *m.form().Scenarios().CurrentScenario());
   d.Trigger->lineEdit()->clear();
   QTest::keyClicks(d.Trigger->lineEdit(), "abcdefghijk");
   EXPECT_EQ(d.Trigger->currentText(), "abcdefgh");

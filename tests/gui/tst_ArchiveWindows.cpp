@@ -22,7 +22,7 @@
 #include "archive/MixWriter.h"
 #include "archive/gui/MixBuilderForm.h"
 #include "archive/gui/MixExplorerForm.h"
-#include "editor/RulesCommands.h"
+#include "editor/RulesActions.h"
 #include "testutil/DemoDataDir.h"
 #include "tools/demodata/DemoData.h"
 
@@ -71,7 +71,7 @@ TEST(ArchiveWindows, BuilderCollectsFilesFromSeveralDirectoriesAndAssembles) {
   testutil::WriteFile(b.file("mouse.shp"), "shape");
   const std::string out = a.file("built.mix");
 
-  TCreateMix& d = run.form().RulesCommands().BuilderForm();
+  TCreateMix& d = run.form().MixActions().BuilderForm();
   d.askArchiveName = [&](const QString&) { return QString::fromStdString(out); };
   guitest::AnswerModal([&](QWidget* w) {
     ASSERT_EQ(w, &d);
@@ -134,7 +134,7 @@ TEST(ArchiveWindows, ExplorerShowsABuiltArchiveByNameAndAsksNothing) {
   builder.AddFiles(dir.str(), {"rules.ini", "scg01ea.ini"});
   ASSERT_TRUE(builder.Assemble(dir.file("plain.mix")));
 
-  TExploreMix& x = run.form().RulesCommands().ExplorerForm();
+  TExploreMix& x = run.form().MixActions().ExplorerForm();
   x.askArchivePath = [&] { return QString::fromStdString(dir.file("plain.mix")); };
   guitest::AnswerModal([&](QWidget* w) {
     ASSERT_EQ(w, &x);
@@ -165,7 +165,7 @@ TEST(ArchiveWindows, ExplorerOpensTheGamesEncryptedArchivesAndTheArchivesInside)
   // A copy of the demo data's vorn1.mix: its names file is written beside it.
   std::filesystem::copy_file(testutil::DemoDataDir() + "/vorn1.mix", copy.file("vorn1.mix"));
   std::filesystem::copy_file(testutil::DemoDataDir() + "/general.mix", copy.file("general.mix"));
-  TExploreMix& x = run.form().RulesCommands().ExplorerForm();
+  TExploreMix& x = run.form().MixActions().ExplorerForm();
   x.expandDirectory = QString::fromStdString(copy.str());
 
   // The scenario archive: every demo scenario by name.
@@ -213,7 +213,7 @@ TEST(ArchiveWindows, ExplorerOffersToSaveNamesItLearnt) {
   w.AddId(MixId("SCG05EA.INI"), {'s'});
   w.AddId(MixId("secret.txt"), {'t'});
   ASSERT_TRUE(w.WriteFile(dir.file("game.mix"), true));
-  TExploreMix& x = run.form().RulesCommands().ExplorerForm();
+  TExploreMix& x = run.form().MixActions().ExplorerForm();
   x.askArchivePath = [&] { return QString::fromStdString(dir.file("game.mix")); };
   for (TModalResult answer : {TModalResult::Cancel, TModalResult::Ok}) {
     run.messages.Clear();
@@ -248,7 +248,7 @@ TEST(ArchiveWindows, ExplorerRefusesWhatIsNoArchive) {
   EditorRun run;
   testutil::TempDir dir;
   testutil::WriteBytes(dir.file("zero.mix"), {0, 0, 0, 0, 0, 0});
-  TExploreMix& x = run.form().RulesCommands().ExplorerForm();
+  TExploreMix& x = run.form().MixActions().ExplorerForm();
   x.askArchivePath = [&] { return QString::fromStdString(dir.file("zero.mix")); };
   // No window opens.
   run.Trigger("Explore1");

@@ -47,7 +47,7 @@ bool MenuVisible(TEditForm& f, const char* objectName) {
 
 // Changes the current scenario through the edit layer, as any edit does.
 void Touch(TEditForm& f) {
-  edits::SetGround(*f.CurrentDocument(), "Paint", {{130, 7, static_cast<uint8_t>(f.Scenario()->Icons[130] + 1)}});
+  edits::SetGround(*f.Scenarios().Current(), "Paint", {{130, 7, static_cast<uint8_t>(f.Scenarios().CurrentScenario()->Icons[130] + 1)}});
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ TEST(EditForm, WithoutAScenarioOnlyTheMenuBarShows) {
   EditorRun run;  // the picker is cancelled at start
   TEditForm& f = run.form();
   EXPECT_EQ(run.pickerCalls, 1);
-  EXPECT_EQ(f.OpenCount(), 0);
+  EXPECT_EQ(f.Scenarios().Count(), 0);
   EXPECT_EQ(f.windowTitle(), "Stormline:Ironfall Scenario Editor");
   EXPECT_EQ(f.ClientHeight(), 0);
   f.resize(f.width(), 600);
@@ -66,7 +66,7 @@ TEST(EditForm, WithoutAScenarioOnlyTheMenuBarShows) {
   EXPECT_FALSE(f.findChild<QAction*>("Zoom1")->isVisible());
   EXPECT_FALSE(f.findChild<QAction*>("Savescenario1")->isVisible());
   EXPECT_TRUE(f.findChild<QAction*>("Openscenario1")->isVisible());
-  EXPECT_EQ(f.Mode(), TEditMode::None);
+  EXPECT_EQ(f.Modes().Mode(), TEditMode::None);
 }
 
 TEST(EditForm, CommandLineScenarioOpensWithoutThePicker) {
@@ -83,10 +83,10 @@ TEST(EditForm, CommandLineScenarioOpensWithoutThePicker) {
     EditorRun run(options);
     if (exists) {
       EXPECT_EQ(run.pickerCalls, 0);
-      ASSERT_EQ(run.form().OpenCount(), 1);
+      ASSERT_EQ(run.form().Scenarios().Count(), 1);
       EXPECT_EQ(run.form().windowTitle(), "mission.ini \"Far away\"");
       EXPECT_GT(run.form().ClientHeight(), 0);
-      EXPECT_EQ(run.form().Mode(), TEditMode::Templates);
+      EXPECT_EQ(run.form().Modes().Mode(), TEditMode::Templates);
     } else {
       // The message first, then the picker.
       EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{"File '" + path + "' not found."});
@@ -105,27 +105,27 @@ TEST(EditForm, MapPictureEqualsTheMapViewForTheSameState) {
   };
   const Step steps[] = {
       {"opened", [] {}},
-      {"scrolled", [&] { f.CenterViewOn(64, 70); }},
+      {"scrolled", [&] { f.Pane().CenterViewOn(64, 70); }},
       {"grid", [&] { run.Trigger("Grid1"); }},
       {"zoom", [&] { run.Trigger("Zoom1"); }},
-      {"layers", [&] { f.SetVisible(TObjectKind::Building | TObjectKind::TriggerNames, false); }},
+      {"layers", [&] { f.Pane().SetVisible(TObjectKind::Building | TObjectKind::TriggerNames, false); }},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
     s.act();
-    f.FlushRedraws();
+    f.Pane().FlushRedraws();
     TMapView expected;
-    expected.ViewOrigin = f.View().ViewOrigin;
-    expected.ViewSize = f.View().ViewSize;
-    expected.Zoom = f.View().Zoom;
-    expected.Grid = f.View().Grid;
-    expected.VisibleMask = f.View().VisibleMask;
-    ASSERT_TRUE(expected.DrawScreen(*f.Scenario(), run.cache()));
+    expected.ViewOrigin = f.Pane().View().ViewOrigin;
+    expected.ViewSize = f.Pane().View().ViewSize;
+    expected.Zoom = f.Pane().View().Zoom;
+    expected.Grid = f.Pane().View().Grid;
+    expected.VisibleMask = f.Pane().View().VisibleMask;
+    ASSERT_TRUE(expected.DrawScreen(*f.Scenarios().CurrentScenario(), run.cache()));
     const TRawImage& want = *expected.ScreenBuffer();
     const QImage got = run.screen().Picture();
     ASSERT_EQ(got.width(), want.Width());
     ASSERT_EQ(got.height(), want.Height());
-    EXPECT_EQ(got.width(), f.View().Zoom ? 2 * f.View().ViewSize.x : f.View().ViewSize.x);
+    EXPECT_EQ(got.width(), f.Pane().View().Zoom ? 2 * f.Pane().View().ViewSize.x : f.Pane().View().ViewSize.x);
     for (int y = 0; y < want.Height(); ++y)
       ASSERT_EQ(std::memcmp(got.constScanLine(y), want.Pixels() + static_cast<size_t>(y) * want.Width(),
                             static_cast<size_t>(want.Width())), 0)
@@ -146,10 +146,10 @@ TEST(EditForm, ScrollBarsFollowTheViewSizeAndZoom) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.zoom);
     run.screen().resize(377, 377);  // the control, as the window's layout would size it
-    if (f.View().Zoom != r.zoom) run.Trigger("Zoom1");
-    f.UpdateViewSize();
-    EXPECT_EQ(f.View().ViewSize.x, r.view);
-    EXPECT_EQ(f.View().ViewSize.y, r.view);
+    if (f.Pane().View().Zoom != r.zoom) run.Trigger("Zoom1");
+    f.Pane().UpdateViewSize();
+    EXPECT_EQ(f.Pane().View().ViewSize.x, r.view);
+    EXPECT_EQ(f.Pane().View().ViewSize.y, r.view);
     for (const char* name : {"HScrollBar", "VScrollBar"}) {
       QScrollBar* b = Bar(f, name);
       EXPECT_EQ(b->minimum(), 0);
@@ -177,25 +177,25 @@ TEST(EditForm, RadarClicksKeysAndShiftDragMoveTheView) {
   QTest::mouseMove(&run.radar(), QPoint(60, 60));
   EXPECT_EQ(h->value(), h->maximum());
 
-  f.CenterViewOn(64, 64);
-  const int x0 = h->value(), y0 = v->value(), step = f.View().ViewSize.x / 9;
+  f.Pane().CenterViewOn(64, 64);
+  const int x0 = h->value(), y0 = v->value(), step = f.Pane().View().ViewSize.x / 9;
   QTest::keyClick(&run.screen(), Qt::Key_Right);
   EXPECT_EQ(h->value(), x0);  // plain keys belong to the focused control
   QTest::keyClick(&run.screen(), Qt::Key_Right, Qt::ShiftModifier);
   EXPECT_EQ(h->value(), x0 + step);
   QTest::keyClick(&run.screen(), Qt::Key_PageDown, Qt::AltModifier);
   EXPECT_EQ(h->value(), x0 + 2 * step);
-  EXPECT_EQ(v->value(), y0 + f.View().ViewSize.y / 9);
+  EXPECT_EQ(v->value(), y0 + f.Pane().View().ViewSize.y / 9);
 
   // At the top-left corner Ctrl+Home changes nothing and asks for no redraw.
-  f.CenterViewOn(0, 0);
-  f.FlushRedraws();
+  f.Pane().CenterViewOn(0, 0);
+  f.Pane().FlushRedraws();
   QTest::keyClick(&run.screen(), Qt::Key_Home, Qt::ControlModifier);
   EXPECT_EQ(h->value(), 0);
-  EXPECT_FALSE(f.RedrawPending());
+  EXPECT_FALSE(f.Pane().RedrawPending());
 
   // A Shift drag keeps the anchored map pixel under the pointer.
-  f.CenterViewOn(64, 64);
+  f.Pane().CenterViewOn(64, 64);
   const QPoint start(300, 200);
   const QPoint anchor(h->value() + start.x(), v->value() + start.y());
   QTest::mousePress(&run.screen(), Qt::LeftButton, Qt::ShiftModifier, start);
@@ -205,11 +205,11 @@ TEST(EditForm, RadarClicksKeysAndShiftDragMoveTheView) {
     EXPECT_EQ(h->value() + p.x(), anchor.x());
     EXPECT_EQ(v->value() + p.y(), anchor.y());
   }
-  EXPECT_TRUE(f.DragScrolling());
+  EXPECT_TRUE(f.Pane().DragScrolling());
   QMouseEvent plain(QEvent::MouseMove, QPoint(10, 10), run.screen().mapToGlobal(QPoint(10, 10)), Qt::NoButton,
                     Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(&run.screen(), &plain);
-  EXPECT_FALSE(f.DragScrolling());
+  EXPECT_FALSE(f.Pane().DragScrolling());
 }
 
 TEST(EditForm, ZoomKeepsTheTopLeftPixelAndSwitchingScenariosKeepsEachViewPosition) {
@@ -217,37 +217,37 @@ TEST(EditForm, ZoomKeepsTheTopLeftPixelAndSwitchingScenariosKeepsEachViewPositio
   ASSERT_TRUE(run.Open("scg01ea.ini"));
   ASSERT_TRUE(run.Open("scu01ea.ini"));
   TEditForm& f = run.form();
-  EXPECT_EQ(f.windowTitle().toStdString(), f.Scenario()->Title);
-  f.CenterViewOn(30, 40);
-  const TPoint second = f.View().ViewOrigin;
-  const TPoint size = f.View().ViewSize;
+  EXPECT_EQ(f.windowTitle().toStdString(), f.Scenarios().CurrentScenario()->Title);
+  f.Pane().CenterViewOn(30, 40);
+  const TPoint second = f.Pane().View().ViewOrigin;
+  const TPoint size = f.Pane().View().ViewSize;
   run.Trigger("Zoom1");
-  EXPECT_EQ(f.View().ViewOrigin.x, second.x);
-  EXPECT_EQ(f.View().ViewOrigin.y, second.y);
-  EXPECT_EQ(f.View().ViewSize.x, (size.x + 1) / 2);
+  EXPECT_EQ(f.Pane().View().ViewOrigin.x, second.x);
+  EXPECT_EQ(f.Pane().View().ViewOrigin.y, second.y);
+  EXPECT_EQ(f.Pane().View().ViewSize.x, (size.x + 1) / 2);
   run.Trigger("Zoom1");
 
   run.Trigger("N11");  // Ctrl+F1: the first one
-  EXPECT_EQ(f.CurrentDocument(), f.OpenDocument(0));
-  f.CenterViewOn(90, 100);
-  const TPoint first = f.View().ViewOrigin;
+  EXPECT_EQ(f.Scenarios().Current(), f.Scenarios().At(0));
+  f.Pane().CenterViewOn(90, 100);
+  const TPoint first = f.Pane().View().ViewOrigin;
   QTest::keyClick(&run.screen(), Qt::Key_F2, Qt::ControlModifier);
-  ASSERT_EQ(f.CurrentDocument(), f.OpenDocument(1));
-  EXPECT_EQ(f.View().ViewOrigin.x, second.x);
-  EXPECT_EQ(f.View().ViewOrigin.y, second.y);
-  EXPECT_EQ(f.windowTitle().toStdString(), f.Scenario()->Title);
+  ASSERT_EQ(f.Scenarios().Current(), f.Scenarios().At(1));
+  EXPECT_EQ(f.Pane().View().ViewOrigin.x, second.x);
+  EXPECT_EQ(f.Pane().View().ViewOrigin.y, second.y);
+  EXPECT_EQ(f.windowTitle().toStdString(), f.Scenarios().CurrentScenario()->Title);
   QTest::keyClick(&run.screen(), Qt::Key_F3, Qt::ControlModifier);  // no third scenario: nothing
-  EXPECT_EQ(f.CurrentDocument(), f.OpenDocument(1));
+  EXPECT_EQ(f.Scenarios().Current(), f.Scenarios().At(1));
   run.Trigger("N11");
-  EXPECT_EQ(f.View().ViewOrigin.x, first.x);
-  EXPECT_EQ(f.View().ViewOrigin.y, first.y);
+  EXPECT_EQ(f.Pane().View().ViewOrigin.x, first.x);
+  EXPECT_EQ(f.Pane().View().ViewOrigin.y, first.y);
 }
 
 TEST(EditForm, VisibilityDialogAndMenuSetTheLayers) {
   EditorRun run;
   ASSERT_TRUE(run.Open("scg01ea.ini"));
   TEditForm& f = run.form();
-  const int32_t before = f.View().VisibleMask;
+  const int32_t before = f.Pane().View().VisibleMask;
   guitest::AnswerModal([](QWidget* w) {
     auto* d = qobject_cast<TSetVisibleForm*>(w);
     ASSERT_NE(d, nullptr);
@@ -255,7 +255,7 @@ TEST(EditForm, VisibilityDialogAndMenuSetTheLayers) {
     d->reject();
   });
   run.Trigger("Set1");
-  EXPECT_EQ(f.View().VisibleMask, before);
+  EXPECT_EQ(f.Pane().View().VisibleMask, before);
 
   guitest::AnswerModal([](QWidget* w) {
     auto* d = qobject_cast<TSetVisibleForm*>(w);
@@ -265,14 +265,14 @@ TEST(EditForm, VisibilityDialogAndMenuSetTheLayers) {
     d->accept();
   });
   run.Trigger("Set1");
-  EXPECT_EQ(f.View().VisibleMask, TObjectKind::TriggerNames);
+  EXPECT_EQ(f.Pane().View().VisibleMask, TObjectKind::TriggerNames);
   EXPECT_FALSE(f.findChild<QAction*>("Structures1")->isChecked());
   EXPECT_TRUE(f.findChild<QAction*>("TriggerName1")->isChecked());
 
   run.Trigger("Structures1");  // the item flips its mark and the layer follows
-  EXPECT_EQ(f.View().VisibleMask, TObjectKind::TriggerNames | TObjectKind::Building);
+  EXPECT_EQ(f.Pane().View().VisibleMask, TObjectKind::TriggerNames | TObjectKind::Building);
   run.Trigger("TriggerName1");
-  EXPECT_EQ(f.View().VisibleMask, TObjectKind::Building);
+  EXPECT_EQ(f.Pane().View().VisibleMask, TObjectKind::Building);
   EXPECT_FALSE(ShowTriggerNames);
   run.Trigger("TriggerName1");
   EXPECT_TRUE(ShowTriggerNames);
@@ -301,41 +301,41 @@ TEST(EditForm, ModesShowTheirListsAndPreview) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.title);
     run.Trigger(("Mode" + std::to_string(r.mode)).c_str());
-    EXPECT_EQ(f.Mode(), r.mode);
+    EXPECT_EQ(f.Modes().Mode(), r.mode);
     EXPECT_EQ(notebook->currentIndex(), r.page);
     EXPECT_EQ(f.findChild<QMenu*>("Mode1")->title(), r.title);
     EXPECT_TRUE(f.findChild<QAction*>(("PopupMode" + std::to_string(r.mode)).c_str())->isChecked());
     EXPECT_EQ(preview->isVisible(), r.preview);
     if (r.preview) {
       // The first entry is selected and previewed.
-      QListWidget* list = f.ListBox(ModeList(r.mode));
+      QListWidget* list = f.Modes().ListBox(ModeList(r.mode));
       ASSERT_GT(list->count(), 0);
       EXPECT_EQ(list->currentRow(), 0);
-      EXPECT_EQ(f.SelectedType(), TypeOfEntry(r.mode, list->item(0)->text().toStdString()));
+      EXPECT_EQ(f.Modes().SelectedType(), TypeOfEntry(r.mode, list->item(0)->text().toStdString()));
       EXPECT_EQ(preview->Picture().size(), QSize(PreviewWidth, PreviewHeight));
     }
   }
   // The fixed lists hold every type; the waypoint list one entry per waypoint number.
-  EXPECT_EQ(f.ListBox(6)->count(), 22);
-  EXPECT_EQ(f.ListBox(7)->count(), 7);
-  EXPECT_EQ(f.ListBox(8)->count(), 26);
-  EXPECT_EQ(f.ListBox(9)->count(), 100);
+  EXPECT_EQ(f.Modes().ListBox(6)->count(), 22);
+  EXPECT_EQ(f.Modes().ListBox(7)->count(), 7);
+  EXPECT_EQ(f.Modes().ListBox(8)->count(), 26);
+  EXPECT_EQ(f.Modes().ListBox(9)->count(), 100);
 
   // Choosing a waypoint entry highlights it; a cell-trigger entry marks its cells.
   run.Trigger("Mode10");
-  f.ListBox(9)->setCurrentRow(7);
-  EXPECT_EQ(f.Scenario()->SelectedWaypoint, 7);
+  f.Modes().ListBox(9)->setCurrentRow(7);
+  EXPECT_EQ(f.Scenarios().CurrentScenario()->SelectedWaypoint, 7);
   run.Trigger("Mode11");
-  if (f.ListBox(10)->count() > 0) {
-    f.ListBox(10)->setCurrentRow(0);
-    EXPECT_EQ(f.Scenario()->SelectedCellTrigger, UpperCase(f.ListBox(10)->item(0)->text().toStdString()));
+  if (f.Modes().ListBox(10)->count() > 0) {
+    f.Modes().ListBox(10)->setCurrentRow(0);
+    EXPECT_EQ(f.Scenarios().CurrentScenario()->SelectedCellTrigger, UpperCase(f.Modes().ListBox(10)->item(0)->text().toStdString()));
   }
-  EXPECT_EQ(f.Scenario()->SelectedWaypoint, -1);
+  EXPECT_EQ(f.Scenarios().CurrentScenario()->SelectedWaypoint, -1);
   run.Trigger("Mode1");
-  EXPECT_TRUE(f.Scenario()->SelectedCellTrigger.empty());
+  EXPECT_TRUE(f.Scenarios().CurrentScenario()->SelectedCellTrigger.empty());
 
   run.Trigger("Fixed1");
-  EXPECT_TRUE(f.FixedMode());
+  EXPECT_TRUE(f.Modes().FixedMode());
   EXPECT_TRUE(f.findChild<QToolButton*>("SpeedButton4")->isChecked());
 }
 
@@ -344,15 +344,15 @@ TEST(EditForm, SmudgeModeBecomesTemplatesInTheWinterTheaterAndListsFollowTheThea
   ASSERT_TRUE(run.Open("scg01ea.ini"));  // desert
   TEditForm& f = run.form();
   run.Trigger("Mode3");
-  EXPECT_EQ(f.Mode(), TEditMode::Smudge);
-  const int desertTemplates = f.ListBox(1)->count();
+  EXPECT_EQ(f.Modes().Mode(), TEditMode::Smudge);
+  const int desertTemplates = f.Modes().ListBox(1)->count();
   ASSERT_TRUE(run.Open("scg02ea.ini"));  // the theater without smudges
-  ASSERT_EQ(f.Scenario()->Theater, TheaterWithoutSmudges);
-  EXPECT_EQ(f.Mode(), TEditMode::Templates);
+  ASSERT_EQ(f.Scenarios().CurrentScenario()->Theater, TheaterWithoutSmudges);
+  EXPECT_EQ(f.Modes().Mode(), TEditMode::Templates);
   run.Trigger("Mode3");
-  EXPECT_EQ(f.Mode(), TEditMode::Templates);
-  EXPECT_NE(f.ListBox(1)->count(), desertTemplates);
-  EXPECT_EQ(f.ListBox(1)->count(), static_cast<int>(ObjectListEntries(1, run.cache()).size()));
+  EXPECT_EQ(f.Modes().Mode(), TEditMode::Templates);
+  EXPECT_NE(f.Modes().ListBox(1)->count(), desertTemplates);
+  EXPECT_EQ(f.Modes().ListBox(1)->count(), static_cast<int>(ObjectListEntries(1, run.cache()).size()));
 }
 
 TEST(EditForm, SaveAsksBeforeOverwritingAndSaveAsWritesToTheChosenDirectory) {
@@ -367,14 +367,14 @@ TEST(EditForm, SaveAsksBeforeOverwritingAndSaveAsWritesToTheChosenDirectory) {
   EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{"The scenario 'scm01ea.ini' already exists. Overwrite ?"});
   EXPECT_EQ(run.messages.entries[0].caption, "Warning");
   EXPECT_EQ(testutil::ReadFile(run.WorkFile("scm01ea.ini")), original);
-  EXPECT_TRUE(f.CurrentDocument()->Modified());
+  EXPECT_TRUE(f.Scenarios().Current()->Modified());
 
   run.messages.Clear();
   run.messages.answers = {TModalResult::Ok};
   run.Trigger("Savescenario1");
   EXPECT_EQ(run.messages.Texts().back(), "Saved.");
-  EXPECT_EQ(testutil::ReadFile(run.WorkFile("scm01ea.ini")), f.Scenario()->PutIni());
-  EXPECT_FALSE(f.CurrentDocument()->Modified());
+  EXPECT_EQ(testutil::ReadFile(run.WorkFile("scm01ea.ini")), f.Scenarios().CurrentScenario()->PutIni());
+  EXPECT_FALSE(f.Scenarios().Current()->Modified());
 
   // Save as into another directory; the next plain save goes to the current directory, new name.
   testutil::TempDir other;
@@ -386,8 +386,8 @@ TEST(EditForm, SaveAsksBeforeOverwritingAndSaveAsWritesToTheChosenDirectory) {
   run.Trigger("Saveas1");
   EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{"Saved."});
   EXPECT_TRUE(std::filesystem::exists(other.file("renamed.ini")));
-  EXPECT_EQ(f.windowTitle().toStdString(), f.Scenario()->Title);
-  EXPECT_EQ(f.Scenario()->FileName, "renamed.ini");
+  EXPECT_EQ(f.windowTitle().toStdString(), f.Scenarios().CurrentScenario()->Title);
+  EXPECT_EQ(f.Scenarios().CurrentScenario()->FileName, "renamed.ini");
   run.messages.Clear();
   run.Trigger("Savescenario1");
   EXPECT_TRUE(std::filesystem::exists(run.WorkFile("renamed.ini")));
@@ -397,7 +397,7 @@ TEST(EditForm, MapSizeWarningBeforeSaving) {
   EditorRun run;
   ASSERT_TRUE(run.Open("scg01ea.ini"));
   TEditForm& f = run.form();
-  edits::SetMapRect(*f.CurrentDocument(), "Bounds", 1, 1, 100, 100);
+  edits::SetMapRect(*f.Scenarios().Current(), "Bounds", 1, 1, 100, 100);
   run.messages.Clear();
   run.messages.answers = {TModalResult::Ok};
   run.Trigger("Savescenario1");
@@ -438,12 +438,12 @@ TEST(EditForm, UnsavedChangesAreNeverLostWithoutAQuestion) {
       ASSERT_TRUE(run.Open("scm01ea.ini"));
       ASSERT_TRUE(run.Open("scu02ea.ini"));
       TEditForm& f = run.form();
-      f.SetCurrentScenario(f.OpenDocument(0));
+      f.Scenarios().SetCurrent(f.Scenarios().At(0));
       Touch(f);
-      const std::string changed = f.Scenario()->PutIni();
+      const std::string changed = f.Scenarios().CurrentScenario()->PutIni();
       const std::string original = testutil::ReadFile(run.WorkFile("scm01ea.ini"));
-      f.SetCurrentScenario(f.OpenDocument(1));  // the changed one is not the current one
-      if (!p.quits) f.SetCurrentScenario(f.OpenDocument(0));
+      f.Scenarios().SetCurrent(f.Scenarios().At(1));  // the changed one is not the current one
+      if (!p.quits) f.Scenarios().SetCurrent(f.Scenarios().At(0));
       run.messages.Clear();
       run.messages.answers.push_back(a.answer);
       run.messages.answers.push_back(TModalResult::Ok);  // overwrite
@@ -453,9 +453,9 @@ TEST(EditForm, UnsavedChangesAreNeverLostWithoutAQuestion) {
       EXPECT_EQ(testutil::ReadFile(run.WorkFile("scm01ea.ini")), a.written ? changed : original);
       if (p.quits) {
         EXPECT_EQ(f.isVisible(), !a.closed);
-        EXPECT_EQ(f.OpenCount(), 2);
+        EXPECT_EQ(f.Scenarios().Count(), 2);
       } else {
-        EXPECT_EQ(f.OpenCount(), a.closed ? 1 : 2);
+        EXPECT_EQ(f.Scenarios().Count(), a.closed ? 1 : 2);
       }
     }
   }
@@ -465,14 +465,14 @@ TEST(EditForm, UnchangedScenariosCloseWithoutAQuestionAndTheFirstRemainingBecome
   EditorRun run;
   for (const char* name : {"scm01ea.ini", "scu02ea.ini", "scma1ea.ini"}) ASSERT_TRUE(run.Open(name));
   TEditForm& f = run.form();
-  TScenarioDocument* first = f.OpenDocument(0);
+  TScenarioDocument* first = f.Scenarios().At(0);
   run.messages.Clear();
   run.Trigger("Closescenario1");  // the third, current
   EXPECT_TRUE(run.messages.entries.empty());
-  EXPECT_EQ(f.OpenCount(), 2);
-  EXPECT_EQ(f.CurrentDocument(), first);
+  EXPECT_EQ(f.Scenarios().Count(), 2);
+  EXPECT_EQ(f.Scenarios().Current(), first);
   EXPECT_EQ(f.findChild<QAction*>("N31")->isVisible(), false);
-  EXPECT_EQ(f.findChild<QAction*>("N21")->text().toStdString(), "&2 " + f.OpenDocument(1)->Scenario().Title);
+  EXPECT_EQ(f.findChild<QAction*>("N21")->text().toStdString(), "&2 " + f.Scenarios().At(1)->Scenario().Title);
   // A changed scenario is marked in its File item; undoing the change takes the mark away.
   Touch(f);
   EXPECT_EQ(f.findChild<QAction*>("N11")->text().toStdString(), "&1 " + first->Scenario().Title + " *");
@@ -483,7 +483,7 @@ TEST(EditForm, UnchangedScenariosCloseWithoutAQuestionAndTheFirstRemainingBecome
   EXPECT_EQ(f.findChild<QAction*>("N11")->text().toStdString(), "&1 " + first->Scenario().Title);
   run.Trigger("Closescenario1");
   run.Trigger("Closescenario1");
-  EXPECT_EQ(f.OpenCount(), 0);
+  EXPECT_EQ(f.Scenarios().Count(), 0);
   EXPECT_EQ(f.ClientHeight(), 0);
   EXPECT_EQ(f.windowTitle(), "Stormline:Ironfall Scenario Editor");
 }
@@ -507,13 +507,13 @@ TEST(EditForm, BadScenariosGetAMessageAndTheEditorGoesOn) {
   run.messages.Clear();
   ASSERT_TRUE(run.Open("scbad.ini"));  // loads, with its load messages
   EXPECT_FALSE(run.messages.entries.empty());
-  EXPECT_EQ(f.OpenCount(), 2);
+  EXPECT_EQ(f.Scenarios().Count(), 2);
   run.messages.Clear();
   EXPECT_FALSE(run.Open("scmissing.ini"));
   EXPECT_EQ(run.messages.Texts(), (std::vector<std::string>{"File not found.", "Error 1."}));
   run.messages.Clear();
   run.pickAnswer.clear();
-  EXPECT_FALSE(f.OpenFromDialog());
+  EXPECT_FALSE(f.FileActions().OpenFromPicker());
   EXPECT_TRUE(run.messages.entries.empty());
-  EXPECT_EQ(f.OpenCount(), 2);
+  EXPECT_EQ(f.Scenarios().Count(), 2);
 }

@@ -33,9 +33,9 @@ namespace {
 struct Map {
   EditorRun& run;
   QPoint At(int cx, int cy, QPoint offset = {12, 12}) {
-    const TPoint o = run.form().View().ViewOrigin;
+    const TPoint o = run.form().Pane().View().ViewOrigin;
     QPoint p(cx * 24 + offset.x() - o.x, cy * 24 + offset.y() - o.y);
-    return run.form().View().Zoom ? p * 2 : p;
+    return run.form().Pane().View().Zoom ? p * 2 : p;
   }
   void Send(QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held, Qt::KeyboardModifiers mods) {
     TImageControl& screen = run.screen();
@@ -70,8 +70,8 @@ struct Map {
 };
 
 void SelectType(TEditForm& f, int mode, const std::string& entry) {
-  f.SetMode(mode);
-  QListWidget* list = f.ListBox(ModeList(mode));
+  f.Modes().SetMode(mode);
+  QListWidget* list = f.Modes().ListBox(ModeList(mode));
   const auto found = list->findItems(QString::fromStdString(entry), Qt::MatchExactly);
   ASSERT_FALSE(found.isEmpty()) << entry;
   list->setCurrentItem(found.first());
@@ -133,8 +133,8 @@ TEST(MapEditing, EditSequencesUndoAndRedoExactly) {
       {"units, ships, infantry",
        [](EditorRun& r, Map& m) {
          for (int mode : {TEditMode::Units, TEditMode::Ships, TEditMode::Infantry, TEditMode::Base}) {
-           r.form().SetMode(mode);
-           r.form().ListBox(ModeList(mode))->setCurrentRow(1);
+           r.form().Modes().SetMode(mode);
+           r.form().Modes().ListBox(ModeList(mode))->setCurrentRow(1);
            guitest::AnswerModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
            m.DoubleClick(WorkX + mode, WorkY + 1);
          }
@@ -165,7 +165,7 @@ TEST(MapEditing, EditSequencesUndoAndRedoExactly) {
     EditorRun run;
     ASSERT_TRUE(run.Open("scg01ea.ini"));
     Map map{run};
-    TScenarioDocument& d = *run.form().CurrentDocument();
+    TScenarioDocument& d = *run.form().Scenarios().Current();
     const std::string before = d.SavedText();
     row.edit(run, map);
     EXPECT_TRUE(guitest::AllModalAnswersRan());
@@ -188,20 +188,20 @@ TEST(MapEditing, PressShowsATentativeStructureAndReleaseTakesItBack) {
   Map map{run};
   TEditForm& f = run.form();
   SelectType(f, TEditMode::Structures, BuildingTypes.Name(BuildingTypes.IndexByID("POWR")));
-  TScenario& s = *f.Scenario();
+  TScenario& s = *f.Scenarios().CurrentScenario();
   const int before = Count(s, TObjectKind::Building);
   map.Press(WorkX, WorkY);
   EXPECT_EQ(Count(s, TObjectKind::Building), before + 1);
   map.Move(WorkX + 2, WorkY + 1, Qt::LeftButton);
   EXPECT_NE(edits::FindAt(s, (WorkY + 1) * 128 + WorkX + 2, 0, TObjectKind::Building), nullptr);
   // The list's selection changes while the button is held: the held structure changes type.
-  f.ListBox(5)->setCurrentRow(0);
+  f.Modes().ListBox(5)->setCurrentRow(0);
   TMapObject* held = edits::FindAt(s, (WorkY + 1) * 128 + WorkX + 2, 0, TObjectKind::Building);
   ASSERT_NE(held, nullptr);
-  EXPECT_EQ(held->GetName(), f.ListBox(5)->item(0)->text().toStdString());
+  EXPECT_EQ(held->GetName(), f.Modes().ListBox(5)->item(0)->text().toStdString());
   map.Release(WorkX + 2, WorkY + 1);
   EXPECT_EQ(Count(s, TObjectKind::Building), before);
-  EXPECT_FALSE(f.CurrentDocument()->Modified());
+  EXPECT_FALSE(f.Scenarios().Current()->Modified());
 }
 
 TEST(MapEditing, DialogConfirmationIsOneStepAndSetsTheDefaults) {
@@ -212,10 +212,10 @@ TEST(MapEditing, DialogConfirmationIsOneStepAndSetsTheDefaults) {
   SelectType(f, TEditMode::Units, UnitTypes.Name(UnitTypes.IndexByID("JEEP")));
   guitest::AnswerModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
   map.DoubleClick(WorkX, WorkY);  // placed; the second press opens the dialog: cancelled
-  TScenario& s = *f.Scenario();
+  TScenario& s = *f.Scenarios().CurrentScenario();
   TMapObject* jeep = edits::FindAt(s, WorkY * 128 + WorkX, 0, TObjectKind::Unit);
   ASSERT_NE(jeep, nullptr);
-  const std::string before = f.CurrentDocument()->SavedText();
+  const std::string before = f.Scenarios().Current()->SavedText();
   guitest::AnswerModal([](QWidget* w) {
     auto* d = qobject_cast<TEFObject*>(w);
     ASSERT_NE(d, nullptr);
@@ -236,15 +236,15 @@ TEST(MapEditing, DialogConfirmationIsOneStepAndSetsTheDefaults) {
   EXPECT_EQ(u.Strength, 256);
   EXPECT_EQ(u.Facing, 96);
   EXPECT_EQ(u.Trigger, "None");
-  EXPECT_EQ(f.Pointer().DefaultHouse, 4);
-  EXPECT_EQ(f.Pointer().DefaultFacing, 96);
+  EXPECT_EQ(f.Editing().Pointer().DefaultHouse, 4);
+  EXPECT_EQ(f.Editing().Pointer().DefaultFacing, 96);
   EXPECT_EQ(f.findChild<QAction*>("Undo1")->text(), "&Undo Edit unit");
   run.Trigger("Undo1");
-  EXPECT_EQ(f.CurrentDocument()->SavedText(), before);
+  EXPECT_EQ(f.Scenarios().Current()->SavedText(), before);
   // Cancel changes nothing.
   guitest::AnswerModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
   map.Click(WorkX, WorkY);
-  EXPECT_EQ(f.CurrentDocument()->SavedText(), before);
+  EXPECT_EQ(f.Scenarios().Current()->SavedText(), before);
 }
 
 TEST(MapEditing, RightDragMovesAndAltSelectsABlock) {
@@ -255,27 +255,27 @@ TEST(MapEditing, RightDragMovesAndAltSelectsABlock) {
   SelectType(f, TEditMode::Units, UnitTypes.Name(UnitTypes.IndexByID("JEEP")));
   guitest::AnswerModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
   map.DoubleClick(WorkX, WorkY);
-  f.SetMode(TEditMode::Overlay);
+  f.Modes().SetMode(TEditMode::Overlay);
   map.Drag(WorkX, WorkY, WorkX + 3, WorkY + 2, Qt::RightButton);
-  EXPECT_EQ(f.Mode(), TEditMode::Units);
-  EXPECT_NE(edits::FindAt(*f.Scenario(), (WorkY + 2) * 128 + WorkX + 3, 0, TObjectKind::Unit), nullptr);
+  EXPECT_EQ(f.Modes().Mode(), TEditMode::Units);
+  EXPECT_NE(edits::FindAt(*f.Scenarios().CurrentScenario(), (WorkY + 2) * 128 + WorkX + 3, 0, TObjectKind::Unit), nullptr);
   EXPECT_EQ(f.findChild<QAction*>("Undo1")->text(), "&Undo Move unit");
 
   map.Click(10, 10, Qt::LeftButton, Qt::AltModifier);
   map.Click(20, 15, Qt::LeftButton, Qt::AltModifier);
-  TScenario& s = *f.Scenario();
+  TScenario& s = *f.Scenarios().CurrentScenario();
   EXPECT_TRUE(s.BlockSelected);
   EXPECT_EQ(s.BlockStart.x, 10);
   EXPECT_EQ(s.BlockEnd.x, 20);
   EXPECT_EQ(s.BlockEnd.y, 15);
   // The block's labels are drawn at once.
-  const TPoint o = f.View().ViewOrigin;
+  const TPoint o = f.Pane().View().ViewOrigin;
   EXPECT_EQ(run.ScreenPixel(10 * 24 - o.x, 10 * 24 - o.y), s.Theater == 1 ? 0 : 208);
   map.Click(12, 12, Qt::RightButton, Qt::AltModifier);
   EXPECT_FALSE(s.BlockSelected);
   // Block menu: commands need a block.
   auto* blockMenu = f.findChild<QMenu*>("Block1");
-  f.Block1Click();
+  f.BlockActions().EnableBlockItems();
   EXPECT_FALSE(f.findChild<QAction*>("Clearland1")->isEnabled());
   EXPECT_NE(blockMenu, nullptr);
 }
@@ -290,12 +290,12 @@ TEST(MapEditing, UndoAndRedoShortcutsAndHistoryPerScenario) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
   SelectType(f, TEditMode::Overlay, "BRIK");
   map.Click(WorkX, WorkY);
-  TScenarioDocument* second = f.CurrentDocument();
+  TScenarioDocument* second = f.Scenarios().Current();
   run.Trigger("N11");
   SelectType(f, TEditMode::Overlay, "BRIK");
   map.Click(WorkX, WorkY);
   map.Click(WorkX + 1, WorkY);
-  TScenarioDocument* first = f.CurrentDocument();
+  TScenarioDocument* first = f.Scenarios().Current();
   ASSERT_EQ(first->History().Count(), 2u);
   struct Key {
     QKeySequence keys;
@@ -309,9 +309,9 @@ TEST(MapEditing, UndoAndRedoShortcutsAndHistoryPerScenario) {
     QTest::keySequence(&f, k.keys);
     EXPECT_EQ(first->History().Index(), k.index) << k.keys.toString().toStdString();
   }
-  const bool zoom = f.View().Zoom;
+  const bool zoom = f.Pane().View().Zoom;
   QTest::keySequence(&f, QKeySequence(Qt::CTRL | Qt::Key_Z));  // Ctrl+Z is Zoom
-  EXPECT_NE(f.View().Zoom, zoom);
+  EXPECT_NE(f.Pane().View().Zoom, zoom);
   EXPECT_EQ(first->History().Index(), 2u);
   // The other scenario kept its own history.
   run.Trigger("N21");

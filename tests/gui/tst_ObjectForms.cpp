@@ -23,8 +23,8 @@ using guitest::EditorRun;
 TEST(ObjectForms, FilledFromTheObjectAndGivenBackEdited) {
   EditorRun run;
   ASSERT_TRUE(run.Open("scg01ea.ini"));
-  TScenario& s = *run.form().Scenario();
-  TEFObject& unit = *run.form().ObjectDialog(TObjectKind::Unit);
+  TScenario& s = *run.form().Scenarios().CurrentScenario();
+  TEFObject& unit = *run.form().Editing().ObjectDialog(TObjectKind::Unit);
   // A strength beyond the spin's range shows the nearest bound and is written back with it.
   TUnit jeep(5 * 128 + 6, MissionNames.IndexByName("Hunt"), 64, "a_long_trigger_name", 500, 3,
              UnitTypes.IndexByID("JEEP"));
@@ -50,7 +50,7 @@ TEST(ObjectForms, FilledFromTheObjectAndGivenBackEdited) {
   EXPECT_EQ(edited->Cell, 9 * 128 + 6);
 
   // Structures: sellable and rebuild; the structure and infantry dialogs take 8 typed characters.
-  TEFObject& building = *run.form().ObjectDialog(TObjectKind::Building);
+  TEFObject& building = *run.form().Editing().ObjectDialog(TObjectKind::Building);
   TBuilding powr(300, 1, 0, 0, "None", 200, 2, BuildingTypes.IndexByID("POWR"));
   building.Fill(powr, s, run.cache());
   EXPECT_TRUE(building.Rebuild->isChecked());
@@ -65,7 +65,7 @@ TEST(ObjectForms, FilledFromTheObjectAndGivenBackEdited) {
   EXPECT_EQ(line->text(), "abcdefgh");
 
   // Infantry: the position in the cell.
-  TEFObject& infantry = *run.form().ObjectDialog(TObjectKind::Infantry);
+  TEFObject& infantry = *run.form().Editing().ObjectDialog(TObjectKind::Infantry);
   TInfantry rifle(400, 3, 0, 0, "None", 256, 2, InfantryTypes.IndexByID("E1"));
   infantry.Fill(rifle, s, run.cache());
   EXPECT_TRUE(infantry.Corners[3]->isChecked());
@@ -76,13 +76,13 @@ TEST(ObjectForms, FilledFromTheObjectAndGivenBackEdited) {
 TEST(ObjectForms, ATypeWithoutAPictureIsShownUnselectedAndKept) {
   EditorRun run;
   ASSERT_TRUE(run.Open("scg01ea.ini"));
-  TEFObject& unit = *run.form().ObjectDialog(TObjectKind::Unit);
+  TEFObject& unit = *run.form().Editing().ObjectDialog(TObjectKind::Unit);
   // A type the list cannot show (no row of the table; the demo data has a picture or placeholder for
   // every row).
   const int32_t missing = 40;
   ASSERT_FALSE(run.cache().UnitExists(missing));
   TUnit odd(500, 0, 0, "None", 256, 2, missing);
-  unit.Fill(odd, *run.form().Scenario(), run.cache());
+  unit.Fill(odd, *run.form().Scenarios().CurrentScenario(), run.cache());
   EXPECT_EQ(unit.Structure->currentIndex(), -1);
   EXPECT_EQ(unit.Edited()->Type, missing);
 }
@@ -93,11 +93,11 @@ TEST(ObjectForms, ABasePriorityTakesThatPlaceInThePlan) {
                       "[Basic]\r\nName=Base\r\n[Map]\r\nTheater=TEMPERATE\r\n[Base]\r\nPlayer=Greece\r\nCount=4\r\n"
                       "000=FACT,1000\r\n001=POWR,1005\r\n002=PROC,1010\r\n003=WEAP,1015\r\n");
   ASSERT_TRUE(run.Open("scbase.ini"));
-  TScenarioDocument& d = *run.form().CurrentDocument();
+  TScenarioDocument& d = *run.form().Scenarios().Current();
   TScenario& s = d.Scenario();
   TMapObject* weap = edits::FindAt(s, 1015, 0, TObjectKind::Base);
   ASSERT_NE(weap, nullptr);
-  TEFObject& base = *run.form().ObjectDialog(TObjectKind::Base);
+  TEFObject& base = *run.form().Editing().ObjectDialog(TObjectKind::Base);
   base.Fill(*weap, s, run.cache());
   EXPECT_EQ(base.windowTitle(), "Base object properties");
   EXPECT_EQ(base.PriorityBox->value(), 3);

@@ -24,7 +24,7 @@
 #include "edit/Recovery.h"
 #include "edit/ScenarioDocument.h"
 #include "edit/ScenarioEdits.h"
-#include "editor/RecoveryCommands.h"
+#include "editor/Recovery.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioSources.h"
 #include "testutil/DemoDataDir.h"
@@ -102,8 +102,8 @@ TEST(Recovery, ChangedScenarioIsWrittenAtMostOncePerInterval) {
   constexpr int Interval = 400;
   EditorRun run(RecoveryOptions(dir.str(), Interval));
   ASSERT_TRUE(run.Open("scm01ea.ini"));
-  TScenarioDocument& d = *run.form().CurrentDocument();
-  TRecoveryCommands& recovery = run.form().Recovery();
+  TScenarioDocument& d = *run.form().Scenarios().Current();
+  TRecovery& recovery = run.form().Recovery();
   EXPECT_EQ(recovery.FileOf(&d), "");
   QElapsedTimer clock;
   clock.start();
@@ -168,7 +168,7 @@ TEST(Recovery, FileGoesWithTheUnsavedChanges) {
     testutil::TempDir dir;
     EditorRun run(RecoveryOptions(dir.str(), 20));
     ASSERT_TRUE(run.Open("scu02ea.ini"));
-    TScenarioDocument* d = run.form().CurrentDocument();
+    TScenarioDocument* d = run.form().Scenarios().Current();
     Change(*d, 55);
     ASSERT_TRUE(QTest::qWaitFor([&] { return RecoveryFiles(dir.str()).size() == 1; }, 5000));
     r.end(run);
@@ -186,7 +186,7 @@ TEST(Recovery, NoWriteInTheMiddleOfAGesture) {
   testutil::TempDir dir;
   EditorRun run(RecoveryOptions(dir.str(), 20));
   ASSERT_TRUE(run.Open("scu02ea.ini"));
-  TScenarioDocument& d = *run.form().CurrentDocument();
+  TScenarioDocument& d = *run.form().Scenarios().Current();
   Change(d, 55);
   ASSERT_TRUE(d.History().Begin("Held"));
   QTest::qWait(200);
@@ -248,8 +248,8 @@ TEST(Recovery, KilledEditorsChangesAreOfferedAtTheNextStart) {
   EXPECT_TRUE(lines[0].startsWith("scm01ea.ini ")) << lines[0].toStdString();
   EXPECT_EQ(run.pickerCalls, 0);
   TEditForm& f = run.form();
-  ASSERT_EQ(f.OpenCount(), 1);
-  TScenarioDocument& d = *f.CurrentDocument();
+  ASSERT_EQ(f.Scenarios().Count(), 1);
+  TScenarioDocument& d = *f.Scenarios().Current();
   EXPECT_TRUE(d.Modified());
   EXPECT_EQ(d.Scenario().FileName, "scm01ea.ini");
 
@@ -281,7 +281,7 @@ TEST(Recovery, LeftFilesAreOpenedDiscardedOrKept) {
     AnswerRecovery("KeepButton");
     EditorRun run(RecoveryOptions(dir.str(), 60000));
     EXPECT_TRUE(guitest::AllModalAnswersRan());
-    EXPECT_EQ(run.form().OpenCount(), 0);
+    EXPECT_EQ(run.form().Scenarios().Count(), 0);
   }
   EXPECT_TRUE(fs::exists(a));
   EXPECT_TRUE(fs::exists(b));
@@ -301,10 +301,10 @@ TEST(Recovery, LeftFilesAreOpenedDiscardedOrKept) {
     });
     EditorRun run(RecoveryOptions(dir.str(), 60000));
     EXPECT_TRUE(guitest::AllModalAnswersRan());
-    ASSERT_EQ(run.form().OpenCount(), 1);
-    EXPECT_EQ(run.form().CurrentDocument()->Scenario().FileName, "b.ini");
-    EXPECT_EQ(run.form().CurrentDocument()->SavedText(), text);
-    EXPECT_TRUE(run.form().CurrentDocument()->Modified());
+    ASSERT_EQ(run.form().Scenarios().Count(), 1);
+    EXPECT_EQ(run.form().Scenarios().Current()->Scenario().FileName, "b.ini");
+    EXPECT_EQ(run.form().Scenarios().Current()->SavedText(), text);
+    EXPECT_TRUE(run.form().Scenarios().Current()->Modified());
   }
   EXPECT_FALSE(fs::exists(a));
   EXPECT_FALSE(fs::exists(b));
@@ -319,7 +319,7 @@ TEST(Recovery, FilesOfARunningEditorAreNotOffered) {
   testutil::WriteFile(stranger, "not a recovery file");
   EditorRun run(RecoveryOptions(dir.str(), 60000));
   ASSERT_TRUE(run.Open("scu02ea.ini"));
-  TScenarioDocument& d = *run.form().CurrentDocument();
+  TScenarioDocument& d = *run.form().Scenarios().Current();
   Change(d, 55);
   ASSERT_TRUE(run.form().Recovery().WriteNow(&d));
 
@@ -345,7 +345,7 @@ TEST(Recovery, UnusableDirectoryIsReportedOnce) {
   EXPECT_EQ(run.messages.Texts()[0],
             "The recovery directory " + dir + " cannot be used. Unsaved changes are not kept for recovery.");
   ASSERT_TRUE(run.Open("scu02ea.ini"));
-  Change(*run.form().CurrentDocument(), 55);
+  Change(*run.form().Scenarios().Current(), 55);
   QTest::qWait(100);
   EXPECT_EQ(run.form().Recovery().Writes(), 0);
   EXPECT_EQ(run.messages.Texts().size(), 1u);

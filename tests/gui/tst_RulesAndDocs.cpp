@@ -19,9 +19,9 @@
 #include "dialogs/DocForm.h"
 #include "dialogs/TextForm.h"
 #include "edit/ScenarioDocument.h"
-#include "editor/DocCommands.h"
+#include "editor/DocsActions.h"
 #include "editor/ImageControl.h"
-#include "editor/RulesCommands.h"
+#include "editor/RulesActions.h"
 #include "graphics/GameData.h"
 #include "scenario/Scenario.h"
 #include "tools/demodata/DemoData.h"
@@ -76,9 +76,9 @@ TEST(RulesMenu, SavingAnUnchangedRulesFileWritesItBackByteForByte) {
     EXPECT_EQ(testutil::ReadFile(r.File("rules.ini")), text);
     EXPECT_EQ(r.run->messages.Texts(), std::vector<std::string>{"Overwrite ini file ?"});
     EXPECT_EQ(r.run->messages.entries[0].caption, "File exists.");
-    EXPECT_EQ(r.form().RulesCommands().RulesKind(), 0);
+    EXPECT_EQ(r.form().RulesActions().RulesKind(), 0);
     // Empty the next time.
-    EXPECT_TRUE(r.form().RulesCommands().RichForm().Memo1->toPlainText().isEmpty());
+    EXPECT_TRUE(r.form().RulesActions().RichForm().Memo1->toPlainText().isEmpty());
   }
 }
 
@@ -152,19 +152,19 @@ TEST(RulesMenu, WithoutTheExpansionRulesItsItemsAreHidden) {
   auto* expand = f.findChild<QAction*>("expand2mix1");
   EXPECT_TRUE(dusk->isVisible());
   EXPECT_TRUE(expand->isVisible());
-  EXPECT_EQ(f.RulesCommands().RulesKind(), 1);
-  EXPECT_EQ(f.RulesCommands().RulesFileName(), "duskmoor.ini");
+  EXPECT_EQ(f.RulesActions().RulesKind(), 1);
+  EXPECT_EQ(f.RulesActions().RulesFileName(), "duskmoor.ini");
 
   // Without the expansion's archive the menu is prepared without them; "Error: not found." if asked.
   std::unique_ptr<TMixFile> expansion = std::move(GameData().ExpansionMix);
-  f.RulesCommands().PrepareRulesMenu();
+  f.RulesActions().PrepareRulesMenu();
   EXPECT_FALSE(dusk->isVisible());
   EXPECT_FALSE(expand->isVisible());
   r.run->messages.Clear();
-  f.RulesCommands().EditDefaultRules(1);
+  f.RulesActions().EditDefaultRules(1);
   EXPECT_EQ(r.run->messages.Texts(), std::vector<std::string>{"Error: not found."});
   GameData().ExpansionMix = std::move(expansion);
-  f.RulesCommands().PrepareRulesMenu();
+  f.RulesActions().PrepareRulesMenu();
   EXPECT_TRUE(dusk->isVisible());
 }
 
@@ -177,14 +177,14 @@ TEST(DocsMenu, ManualAndTutorialWindowsShowTheirTexts) {
     const char* caption;
     QString text;
   };
-  for (const Row& r : {Row{"velkordoc1", Qt::Key_F11, "VELKOR.RTF", TDocCommands::ManualText()},
-                       Row{"Tutorial1", Qt::Key_F12, "TUTORIAL.DOC", TDocCommands::TutorialText()}}) {
+  for (const Row& r : {Row{"velkordoc1", Qt::Key_F11, "VELKOR.RTF", TDocsActions::ManualText()},
+                       Row{"Tutorial1", Qt::Key_F12, "TUTORIAL.DOC", TDocsActions::TutorialText()}}) {
     SCOPED_TRACE(r.caption);
     ASSERT_GT(r.text.size(), 1000);
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     QTest::keyClick(&run.screen(), r.key);
-    TEFDoc* window = r.key == Qt::Key_F11 ? f.DocCommands().DocWindow() : f.DocCommands().TutorialWindow();
+    TEFDoc* window = r.key == Qt::Key_F11 ? f.DocsActions().DocWindow() : f.DocsActions().TutorialWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     EXPECT_EQ(window->windowTitle(), r.caption);
@@ -208,7 +208,7 @@ TEST(DocsMenu, ManualAndTutorialWindowsShowTheirTexts) {
 
 TEST(DocsMenu, TheManualNamesEveryMenuItemAndShortcut) {
   EditorRun run;
-  const QString manual = TDocCommands::ManualText();
+  const QString manual = TDocsActions::ManualText();
   std::vector<QString> missing;
   std::function<void(QMenu*)> walk = [&](QMenu* menu) {
     for (QAction* item : menu->actions()) {
@@ -237,19 +237,19 @@ TEST(DocsMenu, TheManualNamesEveryMenuItemAndShortcut) {
 
 TEST(DocsMenu, EveryExampleLoadsWithoutAMessageAndResavesByteIdentically) {
   const char* names[] = {"Example 1", "Example 2", "Example 3", "Example 4", "Example 5", "Nice Landing"};
-  for (int tag = 1; tag <= TDocCommands::ExampleCount; ++tag) {
+  for (int tag = 1; tag <= TDocsActions::ExampleCount; ++tag) {
     SCOPED_TRACE(tag);
     EditorRun run;
     TEditForm& f = run.form();
     f.findChild<QAction*>(QString("Example%1").arg(tag).toLatin1().constData())->trigger();
-    ASSERT_EQ(f.OpenCount(), 1);
+    ASSERT_EQ(f.Scenarios().Count(), 1);
     EXPECT_TRUE(run.messages.entries.empty()) << run.messages.entries.front().text;
-    TScenario& s = *f.Scenario();
+    TScenario& s = *f.Scenarios().CurrentScenario();
     EXPECT_EQ(s.FileName, "scu01ea.ini");
     EXPECT_EQ(s.ScenarioName, names[tag - 1]);
     EXPECT_EQ(f.windowTitle().toStdString(), std::string("scu01ea.ini \"") + names[tag - 1] + "\"");
     EXPECT_EQ(s.Theater, 0);
-    EXPECT_FALSE(f.CurrentDocument()->Modified());
+    EXPECT_FALSE(f.Scenarios().Current()->Modified());
     if (tag <= 5) {
       EXPECT_EQ(s.MapX, 33);
       EXPECT_EQ(s.MapY, 50);
@@ -265,13 +265,13 @@ TEST(DocsMenu, EveryExampleLoadsWithoutAMessageAndResavesByteIdentically) {
     // [Basic] holds every key: looking at it in the dialog changes nothing.
     guitest::AnswerModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     run.Trigger("Basic1");
-    EXPECT_EQ(f.CurrentDocument()->History().Count(), 0u);
+    EXPECT_EQ(f.Scenarios().Current()->History().Count(), 0u);
 
     // Saving writes scu01ea.ini into the current directory, the example's text to the byte.
     std::filesystem::remove(run.WorkFile("scu01ea.ini"));
     run.Trigger("Savescenario1");
     EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{"Saved."});
-    EXPECT_EQ(testutil::ReadFile(run.WorkFile("scu01ea.ini")), TDocCommands::ExampleText(tag));
+    EXPECT_EQ(testutil::ReadFile(run.WorkFile("scu01ea.ini")), TDocsActions::ExampleText(tag));
   }
 }
 
@@ -281,9 +281,9 @@ TEST(DocsMenu, ExamplesGrowFromOneToTheNext) {
   EditorRun run;
   TEditForm& f = run.form();
   std::vector<std::array<int, 6>> counts;
-  for (int tag = 1; tag <= TDocCommands::ExampleCount; ++tag) {
-    f.DocCommands().Example11Click(tag);
-    TScenario& s = *f.Scenario();
+  for (int tag = 1; tag <= TDocsActions::ExampleCount; ++tag) {
+    f.DocsActions().OpenExample(tag);
+    TScenario& s = *f.Scenarios().CurrentScenario();
     std::array<int, 6> c{};
     const int32_t kinds[] = {TObjectKind::Building, TObjectKind::Unit | TObjectKind::Infantry, TObjectKind::Terrain,
                              TObjectKind::TeamType, TObjectKind::Trigger, TObjectKind::CellTrigger};
@@ -310,9 +310,9 @@ TEST(DocsMenu, ExamplesGrowFromOneToTheNext) {
   EXPECT_TRUE(run.messages.entries.empty());
   // Six open: the examples are still enabled; at nine they are not.
   EXPECT_TRUE(f.findChild<QAction*>("Example1")->isEnabled());
-  for (int tag = 1; tag <= 3; ++tag) f.DocCommands().Example11Click(tag);
-  EXPECT_EQ(f.OpenCount(), 9);
+  for (int tag = 1; tag <= 3; ++tag) f.DocsActions().OpenExample(tag);
+  EXPECT_EQ(f.Scenarios().Count(), 9);
   EXPECT_FALSE(f.findChild<QAction*>("Example1")->isEnabled());
-  f.DocCommands().Example11Click(1);
-  EXPECT_EQ(f.OpenCount(), 9);
+  f.DocsActions().OpenExample(1);
+  EXPECT_EQ(f.Scenarios().Count(), 9);
 }

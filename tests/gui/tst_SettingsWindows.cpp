@@ -28,7 +28,7 @@
 #include "edit/ModeLists.h"
 #include "edit/ScenarioDocument.h"
 #include "editor/ImageControl.h"
-#include "editor/SettingsCommands.h"
+#include "editor/SettingsActions.h"
 #include "graphics/GrData.h"
 #include "ini/Ini.h"
 #include "scenario/Scenario.h"
@@ -71,7 +71,7 @@ int CacheTheater(TGrData& cache) {
 TEST(SettingsWindows, HouseDialogLimitsTheHousesShownAndWritesOnOk) {
   EditorRun run;
   OpenText(run, "houses.ini", Houses);
-  TScenario& s = *run.form().Scenario();
+  TScenario& s = *run.form().Scenarios().CurrentScenario();
   const std::string before = SavedText(s);
 
   // Cancel: nothing written, no step.
@@ -83,7 +83,7 @@ TEST(SettingsWindows, HouseDialogLimitsTheHousesShownAndWritesOnOk) {
   });
   run.Trigger("Houses1");
   EXPECT_EQ(SavedText(s), before);
-  EXPECT_EQ(run.form().CurrentDocument()->History().Count(), 0u);
+  EXPECT_EQ(run.form().Scenarios().Current()->History().Count(), 0u);
 
   guitest::AnswerModal([](QWidget* w) {
     auto* d = qobject_cast<THouseForm*>(w);
@@ -116,13 +116,13 @@ TEST(SettingsWindows, HouseDialogLimitsTheHousesShownAndWritesOnOk) {
   EXPECT_EQ(undo->text(), "&Undo Houses");
   run.Trigger("Undo1");
   EXPECT_EQ(SavedText(s), before);
-  EXPECT_FALSE(run.form().CurrentDocument()->Modified());
+  EXPECT_FALSE(run.form().Scenarios().Current()->Modified());
 }
 
 TEST(SettingsWindows, BasicDialogEditsEachKindAndTheNameChangesTheCaption) {
   EditorRun run;
   OpenText(run, "basic.ini", "[Basic]\r\nName=Old Name\r\nCarryOverMoney=0.75\r\nPercent=300\r\n[Map]\r\nTheater=SNOW\r\n");
-  TScenario& s = *run.form().Scenario();
+  TScenario& s = *run.form().Scenarios().CurrentScenario();
   EXPECT_EQ(run.form().windowTitle(), "basic.ini \"Old Name\"");
 
   // Cancel still leaves the defaults reading stored, as a step of their own.
@@ -203,21 +203,21 @@ TEST(SettingsWindows, NewScenarioTakesTheNameAndTheater) {
       d->OkButton->click();
     });
     run.Trigger("Newscenario1");
-    ASSERT_EQ(run.form().OpenCount(), 1);
-    TScenario& s = *run.form().Scenario();
+    ASSERT_EQ(run.form().Scenarios().Count(), 1);
+    TScenario& s = *run.form().Scenarios().CurrentScenario();
     EXPECT_EQ(s.Title, r.title);
     EXPECT_EQ(run.form().windowTitle().toStdString(), r.title);
     EXPECT_EQ(s.Theater, r.theater);
     EXPECT_EQ(CacheTheater(run.cache()), r.theater);
     EXPECT_EQ(Value(s, "Map", "Theater"), r.theaterName);
-    EXPECT_FALSE(run.form().CurrentDocument()->Modified());
+    EXPECT_FALSE(run.form().Scenarios().Current()->Modified());
     EXPECT_TRUE(run.messages.entries.empty());
     EXPECT_TRUE(run.form().findChild<QMenu*>("Ini1")->menuAction()->isVisible());
 
     // Cancel opens nothing.
     guitest::AnswerModal([](QWidget* w) { qobject_cast<TEFNew*>(w)->CancelButton->click(); });
     run.Trigger("Newscenario1");
-    EXPECT_EQ(run.form().OpenCount(), 1);
+    EXPECT_EQ(run.form().Scenarios().Count(), 1);
   }
 }
 
@@ -238,21 +238,21 @@ TEST(SettingsWindows, MenusFollowTheNumberOfOpenScenarios) {
   EXPECT_LT(at("Ini1"), at("Rules1"));
   EXPECT_LT(at("Rules1"), at("Mix1"));
   EXPECT_LT(at("Mix1"), at("Docs1"));
-  for (int i = 0; i < TEditForm::MaxOpenScenarios; ++i) ASSERT_TRUE(run.Open(EditorRun::ScenarioNames()[static_cast<size_t>(i % 6)]));
+  for (int i = 0; i < TOpenScenarios::MaxOpen; ++i) ASSERT_TRUE(run.Open(EditorRun::ScenarioNames()[static_cast<size_t>(i % 6)]));
   EXPECT_TRUE(ini->menuAction()->isVisible());
   EXPECT_FALSE(newItem->isVisible());
   // Nine open: New does nothing, not even asking.
-  f.SettingsCommands().Newscenario1Click();
-  EXPECT_EQ(f.OpenCount(), TEditForm::MaxOpenScenarios);
+  f.FileActions().NewScenario();
+  EXPECT_EQ(f.Scenarios().Count(), TOpenScenarios::MaxOpen);
 }
 
 TEST(SettingsWindows, TextModeShowsTheSavedTextAndAppliesEditsAsOneStep) {
   EditorRun run;
   ASSERT_TRUE(run.Open("scg01ea.ini"));
   TEditForm& f = run.form();
-  TScenario& s = *f.Scenario();
-  f.CenterViewOn(70, 70);
-  const TPoint view = f.View().ViewOrigin;
+  TScenario& s = *f.Scenarios().CurrentScenario();
+  f.Pane().CenterViewOn(70, 70);
+  const TPoint view = f.Pane().View().ViewOrigin;
   const std::string before = SavedText(s);
   const int theater = s.Theater;
   ASSERT_NE(theater, 2);
@@ -281,7 +281,7 @@ TEST(SettingsWindows, TextModeShowsTheSavedTextAndAppliesEditsAsOneStep) {
     }
     ASSERT_TRUE(guitest::AllModalAnswersRan());
     EXPECT_EQ(SavedText(s), before);
-    EXPECT_EQ(f.CurrentDocument()->History().Count(), 0u);
+    EXPECT_EQ(f.Scenarios().Current()->History().Count(), 0u);
   }
 
   // A key added to [Basic] stays; the theater switches the graphics and the lists at once.
@@ -299,11 +299,11 @@ TEST(SettingsWindows, TextModeShowsTheSavedTextAndAppliesEditsAsOneStep) {
   run.Trigger("Text1");
   EXPECT_EQ(s.Theater, 2);
   EXPECT_EQ(CacheTheater(run.cache()), 2);
-  EXPECT_EQ(f.ListBox(1)->count(), static_cast<int>(ObjectListEntries(1, run.cache()).size()));
+  EXPECT_EQ(f.Modes().ListBox(1)->count(), static_cast<int>(ObjectListEntries(1, run.cache()).size()));
   EXPECT_EQ(Value(s, "Basic", "ZZZ"), "1");
   EXPECT_NE(SavedText(s).find("ZZZ=1\r\n"), std::string::npos);
-  EXPECT_EQ(f.View().ViewOrigin.x, view.x);  // the view stays where it was
-  EXPECT_EQ(f.View().ViewOrigin.y, view.y);
+  EXPECT_EQ(f.Pane().View().ViewOrigin.x, view.x);  // the view stays where it was
+  EXPECT_EQ(f.Pane().View().ViewOrigin.y, view.y);
   EXPECT_TRUE(run.messages.entries.empty());
   EXPECT_EQ(f.findChild<QAction*>("Undo1")->text(), "&Undo Text mode");
 
@@ -311,7 +311,7 @@ TEST(SettingsWindows, TextModeShowsTheSavedTextAndAppliesEditsAsOneStep) {
   EXPECT_EQ(SavedText(s), before);
   EXPECT_EQ(s.Theater, theater);
   EXPECT_EQ(CacheTheater(run.cache()), theater);
-  EXPECT_FALSE(f.CurrentDocument()->Modified());
+  EXPECT_FALSE(f.Scenarios().Current()->Modified());
 }
 
 TEST(SettingsWindows, TextModeReportsBadLinesAsLoadingDoes) {
@@ -327,5 +327,5 @@ TEST(SettingsWindows, TextModeReportsBadLinesAsLoadingDoes) {
   EXPECT_EQ(run.messages.Texts(),
             std::vector<std::string>{"Line skipped [UNITS]: '0=Nobody,2TNK,256,100,0,Guard,None' - Invalid owner."});
   // The line is kept as a comment and written back so.
-  EXPECT_NE(SavedText(*run.form().Scenario()).find(";0=Nobody,2TNK,256,100,0,Guard,None\r\n"), std::string::npos);
+  EXPECT_NE(SavedText(*run.form().Scenarios().CurrentScenario()).find(";0=Nobody,2TNK,256,100,0,Guard,None\r\n"), std::string::npos);
 }

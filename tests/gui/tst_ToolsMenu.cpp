@@ -27,7 +27,7 @@
 #include "edit/ScenarioEdits.h"
 #include "editor/AiWindows.h"
 #include "editor/ImageControl.h"
-#include "editor/ToolsCommands.h"
+#include "editor/Problems.h"
 #include "scenario/HouseObjects.h"
 #include "scenario/Scenario.h"
 #include "testutil/DemoDataDir.h"
@@ -117,7 +117,7 @@ TEST(ToolsMenu, CheckScenarioListsWhatLintPrints) {
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &f; }));
     QTest::keyClick(&run.screen(), Qt::Key_F7);
-    TProblemsForm& window = f.ToolsCommands().ProblemsWindow();
+    TProblemsForm& window = f.Problems().Window();
     ASSERT_TRUE(window.isVisible());
     EXPECT_EQ(Rows(window), lint.out);
     EXPECT_EQ(window.Heading->text().toStdString(), "Check scenario: " + name);
@@ -125,9 +125,9 @@ TEST(ToolsMenu, CheckScenarioListsWhatLintPrints) {
       EXPECT_EQ(window.Summary->text().toStdString(), "No problems found.");
     }
   }
-  EXPECT_EQ(f.ToolsCommands().ProblemsWindow().Summary->text().toStdString(), "No problems found.");
+  EXPECT_EQ(f.Problems().Window().Summary->text().toStdString(), "No problems found.");
   for (int i = 0; i < 3; ++i) run.Trigger("Closescenario1");
-  EXPECT_EQ(f.OpenCount(), 0);
+  EXPECT_EQ(f.Scenarios().Count(), 0);
   EXPECT_FALSE(f.findChild<QMenu*>("Tools1")->menuAction()->isVisible());
 }
 
@@ -143,7 +143,7 @@ TEST(ToolsMenu, LoadMessagesAreGatheredInTheProblemsWindow) {
     run.messages.Clear();
     ASSERT_TRUE(run.Open("several_findings.ini"));
     const std::string skipped = "Line skipped [UNITS]: '2=USSR,NOPE,256,387,0,Guard,None' - Invalid name.";
-    TProblemsForm& window = run.form().ToolsCommands().ProblemsWindow();
+    TProblemsForm& window = run.form().Problems().Window();
     if (inList) {
       EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{});
       EXPECT_TRUE(window.isVisible());
@@ -174,27 +174,27 @@ TEST(ToolsMenu, ActivatingAFindingGoesToItsPlace) {
   CopyFixture(run, "several_findings.ini");
   CopyFixture(run, "clean.ini");
   ASSERT_TRUE(run.Open("several_findings.ini"));
-  TScenarioDocument* checked = f.CurrentDocument();
+  TScenarioDocument* checked = f.Scenarios().Current();
   run.Trigger("Checkscenario1");
   ASSERT_TRUE(run.Open("clean.ini"));  // another scenario is current when a finding is activated
-  TProblemsForm& window = f.ToolsCommands().ProblemsWindow();
+  TProblemsForm& window = f.Problems().Window();
   auto* h = f.findChild<QScrollBar*>("HScrollBar");
   auto* v = f.findChild<QScrollBar*>("VScrollBar");
 
   const int outside = RowOf(window, "warning: UNITS: Ranger at (60, 30)");
   ASSERT_GE(outside, 0);
   Activate(window, outside);
-  EXPECT_EQ(f.CurrentDocument(), checked);
-  EXPECT_EQ(f.Mode(), TEditMode::Units);
-  ASSERT_NE(f.ListBox(ModeList(TEditMode::Units))->currentItem(), nullptr);
-  EXPECT_EQ(f.ListBox(ModeList(TEditMode::Units))->currentItem()->text().toStdString(), "Ranger");
-  EXPECT_EQ(h->value(), std::clamp(60 * 24 - f.View().ViewSize.x / 2, h->minimum(), h->maximum()));
-  EXPECT_EQ(v->value(), std::clamp(30 * 24 - f.View().ViewSize.y / 2, v->minimum(), v->maximum()));
+  EXPECT_EQ(f.Scenarios().Current(), checked);
+  EXPECT_EQ(f.Modes().Mode(), TEditMode::Units);
+  ASSERT_NE(f.Modes().ListBox(ModeList(TEditMode::Units))->currentItem(), nullptr);
+  EXPECT_EQ(f.Modes().ListBox(ModeList(TEditMode::Units))->currentItem()->text().toStdString(), "Ranger");
+  EXPECT_EQ(h->value(), std::clamp(60 * 24 - f.Pane().View().ViewSize.x / 2, h->minimum(), h->maximum()));
+  EXPECT_EQ(v->value(), std::clamp(30 * 24 - f.Pane().View().ViewSize.y / 2, v->minimum(), v->maximum()));
 
   const int trigger = RowOf(window, "note: Trigs: trigger zulu");
   ASSERT_GE(trigger, 0);
   Activate(window, trigger);
-  TAiWindows& ai = f.AiWindows();
+  TAiWindows& ai = f.Ai();
   EXPECT_TRUE(ai.TriggerList->isVisible());
   EXPECT_EQ(ai.TriggerList->SelectedEntry().substr(0, 4), "zulu");
   const int team = RowOf(window, "note: TeamTypes: team type nobody");
@@ -208,20 +208,20 @@ TEST(ToolsMenu, ActivatingAFindingGoesToItsPlace) {
   TMapObject* ranger = edits::FindAt(s, 50 * 128 + 5, 0, TObjectKind::Unit);
   ASSERT_NE(ranger, nullptr);
   edits::RemoveObject(*checked, "Delete", ranger);
-  f.SetMode(TEditMode::Templates);
+  f.Modes().SetMode(TEditMode::Templates);
   const int gone = RowOf(window, "warning: UNITS: Ranger at (5, 50)");
   ASSERT_GE(gone, 0);
   Activate(window, gone);
-  EXPECT_EQ(f.Mode(), TEditMode::Templates);
-  EXPECT_EQ(h->value(), std::clamp(5 * 24 - f.View().ViewSize.x / 2, h->minimum(), h->maximum()));
-  EXPECT_EQ(v->value(), std::clamp(50 * 24 - f.View().ViewSize.y / 2, v->minimum(), v->maximum()));
+  EXPECT_EQ(f.Modes().Mode(), TEditMode::Templates);
+  EXPECT_EQ(h->value(), std::clamp(5 * 24 - f.Pane().View().ViewSize.x / 2, h->minimum(), h->maximum()));
+  EXPECT_EQ(v->value(), std::clamp(50 * 24 - f.Pane().View().ViewSize.y / 2, v->minimum(), v->maximum()));
 
   // Once the scenario is closed its findings lead nowhere.
-  f.SetCurrentScenario(checked);
+  f.Scenarios().SetCurrent(checked);
   run.Trigger("Closescenario1");
-  const TScenarioDocument* current = f.CurrentDocument();
+  const TScenarioDocument* current = f.Scenarios().Current();
   Activate(window, outside);
-  EXPECT_EQ(f.CurrentDocument(), current);
+  EXPECT_EQ(f.Scenarios().Current(), current);
 }
 
 // The export is velkor-tool render's picture for the same options, byte for byte: the whole map or
@@ -245,22 +245,22 @@ TEST(ToolsMenu, ExportedImageIsTheRenderedOne) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    f.SetVisible(0x1FFF, false);
-    f.SetVisible(r.layers, true);
-    if (f.View().Grid != r.grid) run.Trigger("Grid1");
-    TScenario& s = *f.Scenario();
+    f.Pane().SetVisible(0x1FFF, false);
+    f.Pane().SetVisible(r.layers, true);
+    if (f.Pane().View().Grid != r.grid) run.Trigger("Grid1");
+    TScenario& s = *f.Scenarios().CurrentScenario();
     s.BlockSelected = r.block;
     s.BlockStart = {30, 40};
     s.BlockEnd = {45, 52};
     const std::string exported = run.WorkFile("export.png");
-    f.ToolsCommands().askExportFileName = [&](const QString& proposed) {
+    f.FileActions().askExportFileName = [&](const QString& proposed) {
       EXPECT_EQ(proposed.toStdString(), "scg01ea.png");
       return Q(exported);
     };
     run.Trigger("Exportmapimage1");
     EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{});
     QStringList args = {"render", Q(run.WorkFile(scenario)), "--data", Q(testutil::DemoDataDir()), "-o",
-                        Q(run.WorkFile("render.png")), "--layers", QString::number(f.View().VisibleMask)};
+                        Q(run.WorkFile("render.png")), "--layers", QString::number(f.Pane().View().VisibleMask)};
     if (r.grid) args << "--grid";
     if (r.block) args << "--view" << QString("%1,%2,%3,%4").arg(30 * 24).arg(40 * 24).arg(16 * 24).arg(13 * 24);
     const TProcessRun render = RunProgram(VELKOR_TOOL_EXE, args);
@@ -284,11 +284,11 @@ TEST(ToolsMenu, ExportFailuresAreReported) {
   EXPECT_FALSE(item->isVisible());
   ASSERT_TRUE(run.Open("scu02ea.ini"));
   EXPECT_TRUE(item->isVisible());
-  f.ToolsCommands().askExportFileName = [](const QString&) { return QString(); };
+  f.FileActions().askExportFileName = [](const QString&) { return QString(); };
   run.Trigger("Exportmapimage1");
   EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{});
   const std::string target = run.WorkFile("no/such/dir/map.png");
-  f.ToolsCommands().askExportFileName = [&](const QString&) { return Q(target); };
+  f.FileActions().askExportFileName = [&](const QString&) { return Q(target); };
   run.Trigger("Exportmapimage1");
   ASSERT_EQ(run.messages.Texts().size(), 1u);
   EXPECT_EQ(run.messages.Texts()[0].rfind("Cannot write " + target + ": ", 0), 0u) << run.messages.Texts()[0];

@@ -13,6 +13,7 @@
 #include "edit/ScenarioDocument.h"
 #include "edit/ScenarioEdits.h"
 #include "editor/EditForm.h"
+#include "editor/OpenScenarios.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -34,8 +35,8 @@ int main(int argc, char** argv) {
     if (changed) return;
     for (QWidget* w : QApplication::topLevelWidgets()) {
       auto* editor = qobject_cast<TEditForm*>(w);
-      if (!editor || !editor->CurrentDocument()) continue;
-      edits::SetMapRect(*editor->CurrentDocument(), "Bounds", 2, 3, 50, 40);
+      if (!editor || !editor->Scenarios().Current()) continue;
+      edits::SetMapRect(*editor->Scenarios().Current(), "Bounds", 2, 3, 50, 40);
       changed = true;
       std::printf("changed\n");
       std::fflush(stdout);

@@ -1,5 +1,5 @@
 #pragma once
-// Crash recovery for the editor window: while an open scenario has unsaved changes, its text is
+// Crash recovery: while an open scenario has unsaved changes, its text is
 // written to a recovery file (edit/Recovery.h) in the recovery directory, at most once per interval
 // (a minute) and never in the middle of a gesture; the file goes when the scenario is saved, its
 // changes are undone back to the saved state, or it is closed (saved or discarded). When the editor
@@ -10,6 +10,7 @@
 // without closing them: killed, crashed, power lost) are offered: open (as changed scenarios of this
 // session), discard, or keep for later. Files of a running editor are left alone.
 //
+// Recovery listens to the open scenarios: their changes, saves and closes are all it needs to know.
 // An empty directory turns all of this off.
 
 #include <QObject>
@@ -23,23 +24,20 @@
 
 class QLockFile;
 class QTimer;
-class TEditForm;
+class QWidget;
+class TOpenScenarios;
+class TProblems;
 class TScenarioDocument;
 
-class TRecoveryCommands : public QObject {
+class TRecovery : public QObject {
   Q_OBJECT
 public:
-  TRecoveryCommands(TEditForm& form, const QString& directory, int intervalMs);
-  ~TRecoveryCommands() override;
+  TRecovery(TOpenScenarios& scenarios, TProblems& problems, const QString& directory, int intervalMs, QWidget* window);
+  ~TRecovery() override;
 
   bool Enabled() const { return !directory_.isEmpty(); }
   QString Directory() const { return directory_; }
 
-  // A document changed, was undone or redone, or saved: a changed one gets its file within the
-  // interval, an unchanged one loses it.
-  void Changed(TScenarioDocument* document);
-  // A document is closing: its file goes.
-  void Closed(TScenarioDocument* document);
   // The editor is ending normally: every file of this session goes, and the session's lock.
   void CloseAll();
 
@@ -57,6 +55,12 @@ public:
   bool WriteNow(TScenarioDocument* document);
 
 private:
+  // A document changed, was undone or redone, or saved: a changed one gets its file within the
+  // interval, an unchanged one loses it.
+  void Changed(TScenarioDocument* document);
+  // A document is closing: its file goes.
+  void Closed(TScenarioDocument* document);
+
   struct TDocState {
     QString path;
     QTimer* timer = nullptr;
@@ -64,10 +68,10 @@ private:
   };
   TDocState& State(TScenarioDocument* document);
   void Remove(TScenarioDocument* document);
-  bool IsOpen(TScenarioDocument* document) const;
   void Tick(TScenarioDocument* document);
 
-  TEditForm& form_;
+  TOpenScenarios& scenarios_;
+  TProblems& problems_;
   QString directory_;
   int interval_;
   QString session_;

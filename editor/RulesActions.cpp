@@ -1,21 +1,17 @@
-#include "editor/RulesCommands.h"
+#include "editor/RulesActions.h"
 
 #include <QAction>
-#include <QDir>
 #include <QMenu>
-#include <QMenuBar>
 #include <filesystem>
 #include <system_error>
 
 #include "archive/MixFile.h"
-#include "archive/gui/MixBuilderForm.h"
-#include "archive/gui/MixExplorerForm.h"
 #include "core/Messages.h"
 #include "core/ReadWholeFile.h"
 #include "core/ReplaceFile.h"
 #include "dialogs/TextForm.h"
-#include "editor/EditForm.h"
 #include "graphics/GameData.h"
+#include "qtutil/MenuItems.h"
 
 namespace {
 
@@ -42,36 +38,22 @@ bool ReadDefaultCopy(TMixFile* archive, const std::string& entry, std::string& t
 
 }  // namespace
 
-TRulesCommands::TRulesCommands(TEditForm& form, const QString& dataDirectory)
-    : QObject(&form), form_(form), dataDirectory_(dataDirectory.toStdString()) {
-  setObjectName("RulesCommands");
+TRulesActions::TRulesActions(const QString& dataDirectory, QWidget* window)
+    : QObject(window), window_(window), dataDirectory_(dataDirectory.toStdString()) {
+  setObjectName("RulesActions");
   if (!dataDirectory_.empty() && dataDirectory_.back() != '/') dataDirectory_ += '/';
-}
-
-void TRulesCommands::AddMenus(QMenuBar* bar) {
-  QMenu* rules = bar->addMenu("&Rules");
-  rules->setObjectName("Rules1");
-  auto add = [this](QMenu* menu, const char* name, const char* caption, std::function<void()> handler) {
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(name);
-    connect(item, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
-    return item;
-  };
-  add(rules, "rulesini1", "&rules.ini", [this] { EditRulesFile(0); })->setData(0);
-  add(rules, "generalmix1", "i&ronfall.mix", [this] { EditDefaultRules(0); })->setData(0);
-  rulesSeparator_ = rules->addSeparator();
-  duskmoorItem_ = add(rules, "duskmoorini1", "&duskmoor.ini", [this] { EditRulesFile(1); });
+  menu_ = new QMenu("&Rules", window);
+  menu_->setObjectName("Rules1");
+  AddMenuItem(this, menu_, "rulesini1", "&rules.ini", QKeySequence(), [this] { EditRulesFile(0); })->setData(0);
+  AddMenuItem(this, menu_, "generalmix1", "i&ronfall.mix", QKeySequence(), [this] { EditDefaultRules(0); })->setData(0);
+  rulesSeparator_ = menu_->addSeparator();
+  duskmoorItem_ = AddMenuItem(this, menu_, "duskmoorini1", "&duskmoor.ini", QKeySequence(), [this] { EditRulesFile(1); });
   duskmoorItem_->setData(1);
-  expand2Item_ = add(rules, "expand2mix1", "e&xpand2.mix", [this] { EditDefaultRules(1); });
+  expand2Item_ = AddMenuItem(this, menu_, "expand2mix1", "e&xpand2.mix", QKeySequence(), [this] { EditDefaultRules(1); });
   expand2Item_->setData(1);
-
-  QMenu* mix = bar->addMenu("Mi&x");
-  mix->setObjectName("Mix1");
-  add(mix, "Create1", "&Create", [this] { Create1Click(); });
-  add(mix, "Explore1", "&Explore", [this] { Explore1Click(); });
 }
 
-void TRulesCommands::PrepareRulesMenu() {
+void TRulesActions::PrepareRulesMenu() {
   SetRulesKind(1);
   TMixFile* expansion = GameData().ExpansionMix.get();
   const bool present = expansion && expansion->Status == TMixFile::StatusOk && expansion->Find(ExpansionRulesFile) >= 0;
@@ -79,12 +61,12 @@ void TRulesCommands::PrepareRulesMenu() {
     if (item) item->setVisible(present);
 }
 
-void TRulesCommands::SetRulesKind(int kind) {
+void TRulesActions::SetRulesKind(int kind) {
   rulesKind_ = kind == 0 ? 0 : 1;
   rulesFileName_ = rulesKind_ == 0 ? RulesFile : ExpansionRulesFile;
 }
 
-std::string TRulesCommands::RulesPath() const {
+std::string TRulesActions::RulesPath() const {
   // The game looks its files up by name whatever their letter case; so do we, and write back to
   // the file that is there rather than beside it.
   const std::string found = FindFileNoCase(dataDirectory_.empty() ? "." : dataDirectory_, rulesFileName_);
@@ -92,7 +74,7 @@ std::string TRulesCommands::RulesPath() const {
   return dataDirectory_.empty() ? std::filesystem::path(found).filename().string() : found;
 }
 
-void TRulesCommands::EditRulesFile(int kind) {
+void TRulesActions::EditRulesFile(int kind) {
   SetRulesKind(kind);
   const std::string path = RulesPath();
   std::error_code ec;
@@ -110,7 +92,7 @@ void TRulesCommands::EditRulesFile(int kind) {
   SaveRulesText();
 }
 
-void TRulesCommands::EditDefaultRules(int kind) {
+void TRulesActions::EditDefaultRules(int kind) {
   SetRulesKind(kind);
   RichForm().setWindowTitle(QString::fromStdString(rulesFileName_));
   std::string text;
@@ -131,7 +113,7 @@ void TRulesCommands::EditDefaultRules(int kind) {
   SaveRulesText();
 }
 
-void TRulesCommands::SaveRulesText() {
+void TRulesActions::SaveRulesText() {
   TEFRich& window = RichForm();
   if (window.exec() == QDialog::Accepted) {
     const std::string text = window.Text();
@@ -147,23 +129,7 @@ void TRulesCommands::SaveRulesText() {
   window.Clear();
 }
 
-void TRulesCommands::Create1Click() {
-  BuilderForm().Execute(QDir::currentPath());
-}
-
-void TRulesCommands::Explore1Click() { ExplorerForm().Explore(); }
-
-TEFRich& TRulesCommands::RichForm() {
-  if (!richForm_) richForm_ = new TEFRich(&form_);
+TEFRich& TRulesActions::RichForm() {
+  if (!richForm_) richForm_ = new TEFRich(window_);
   return *richForm_;
-}
-
-TCreateMix& TRulesCommands::BuilderForm() {
-  if (!builderForm_) builderForm_ = new TCreateMix(&form_);
-  return *builderForm_;
-}
-
-TExploreMix& TRulesCommands::ExplorerForm() {
-  if (!explorerForm_) explorerForm_ = new TExploreMix(&form_);
-  return *explorerForm_;
 }

@@ -1,4 +1,4 @@
-#include "editor/RecoveryCommands.h"
+#include "editor/Recovery.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -12,8 +12,8 @@
 #include "dialogs/Latin1.h"
 #include "edit/Recovery.h"
 #include "edit/ScenarioDocument.h"
-#include "editor/EditForm.h"
-#include "editor/ToolsCommands.h"
+#include "editor/OpenScenarios.h"
+#include "editor/Problems.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioSources.h"
 
@@ -31,11 +31,14 @@ std::string Local(const QString& path) { return QFile::encodeName(path).toStdStr
 
 }  // namespace
 
-TRecoveryCommands::TRecoveryCommands(TEditForm& form, const QString& directory, int intervalMs)
-    : QObject(&form), form_(form), interval_(intervalMs < 1 ? 1 : intervalMs) {
-  setObjectName("RecoveryCommands");
-  askRecovery = [this](const QStringList& lines) {
-    TRecoveryForm dialog(lines, &form_);
+TRecovery::TRecovery(TOpenScenarios& scenarios, TProblems& problems, const QString& directory, int intervalMs,
+                     QWidget* window)
+    : QObject(window), scenarios_(scenarios), problems_(problems), interval_(intervalMs < 1 ? 1 : intervalMs) {
+  setObjectName("Recovery");
+  connect(&scenarios_, &TOpenScenarios::documentChanged, this, [this](TScenarioDocument* d) { Changed(d); });
+  connect(&scenarios_, &TOpenScenarios::aboutToClose, this, [this](TScenarioDocument* d) { Closed(d); });
+  askRecovery = [window](const QStringList& lines) {
+    TRecoveryForm dialog(lines, window);
     dialog.exec();
     return dialog.Choices();
   };
@@ -58,15 +61,9 @@ TRecoveryCommands::TRecoveryCommands(TEditForm& form, const QString& directory, 
   directory_ = directory;
 }
 
-TRecoveryCommands::~TRecoveryCommands() { CloseAll(); }
+TRecovery::~TRecovery() { CloseAll(); }
 
-bool TRecoveryCommands::IsOpen(TScenarioDocument* document) const {
-  for (int i = 0; i < form_.OpenCount(); ++i)
-    if (form_.OpenDocument(i) == document) return true;
-  return false;
-}
-
-TRecoveryCommands::TDocState& TRecoveryCommands::State(TScenarioDocument* document) {
+TRecovery::TDocState& TRecovery::State(TScenarioDocument* document) {
   TDocState& state = docs_[document];
   if (!state.timer) {
     state.path = QDir(directory_).filePath(QString("%1-%2%3").arg(session_).arg(nextFile_++).arg(RecoveryExtension));
@@ -77,13 +74,13 @@ TRecoveryCommands::TDocState& TRecoveryCommands::State(TScenarioDocument* docume
   return state;
 }
 
-QString TRecoveryCommands::FileOf(TScenarioDocument* document) const {
+QString TRecovery::FileOf(TScenarioDocument* document) const {
   const auto it = docs_.find(document);
   return it != docs_.end() && it->second.written ? it->second.path : QString();
 }
 
-void TRecoveryCommands::Changed(TScenarioDocument* document) {
-  if (!Enabled() || !IsOpen(document)) return;
+void TRecovery::Changed(TScenarioDocument* document) {
+  if (!Enabled() || !scenarios_.IsOpen(document)) return;
   if (!document->Modified()) {
     Remove(document);
     return;
@@ -93,8 +90,8 @@ void TRecoveryCommands::Changed(TScenarioDocument* document) {
   if (!state.timer->isActive()) state.timer->start(interval_);
 }
 
-void TRecoveryCommands::Tick(TScenarioDocument* document) {
-  if (!IsOpen(document)) {
+void TRecovery::Tick(TScenarioDocument* document) {
+  if (!scenarios_.IsOpen(document)) {
     Closed(document);
     return;
   }
@@ -109,8 +106,8 @@ void TRecoveryCommands::Tick(TScenarioDocument* document) {
   WriteNow(document);
 }
 
-bool TRecoveryCommands::WriteNow(TScenarioDocument* document) {
-  if (!Enabled() || !IsOpen(document) || !document->Modified()) return false;
+bool TRecovery::WriteNow(TScenarioDocument* document) {
+  if (!Enabled() || !scenarios_.IsOpen(document) || !document->Modified()) return false;
   TDocState& state = State(document);
   state.timer->stop();
   TRecoveryRecord record;
@@ -138,7 +135,7 @@ bool TRecoveryCommands::WriteNow(TScenarioDocument* document) {
   return true;
 }
 
-void TRecoveryCommands::Remove(TScenarioDocument* document) {
+void TRecovery::Remove(TScenarioDocument* document) {
   const auto it = docs_.find(document);
   if (it == docs_.end()) return;
   it->second.timer->stop();
@@ -146,7 +143,7 @@ void TRecoveryCommands::Remove(TScenarioDocument* document) {
   it->second.written = false;
 }
 
-void TRecoveryCommands::Closed(TScenarioDocument* document) {
+void TRecovery::Closed(TScenarioDocument* document) {
   Remove(document);
   const auto it = docs_.find(document);
   if (it == docs_.end()) return;
@@ -154,12 +151,12 @@ void TRecoveryCommands::Closed(TScenarioDocument* document) {
   docs_.erase(it);
 }
 
-void TRecoveryCommands::CloseAll() {
+void TRecovery::CloseAll() {
   while (!docs_.empty()) Closed(docs_.begin()->first);
   if (lock_) lock_->unlock();
 }
 
-void TRecoveryCommands::OfferAtStart() {
+void TRecovery::OfferAtStart() {
   if (!initError_.isEmpty()) {
     ShowMessage(Local(initError_) + " Unsaved changes are not kept for recovery.");
     initError_.clear();
@@ -201,16 +198,16 @@ void TRecoveryCommands::OfferAtStart() {
       const TLeft& l = left[i];
       if (choices[i] == TRecoveryForm::TChoice::Discard) {
         QFile::remove(l.path);
-      } else if (choices[i] == TRecoveryForm::TChoice::Open && form_.OpenCount() < TEditForm::MaxOpenScenarios) {
+      } else if (choices[i] == TRecoveryForm::TChoice::Open && !scenarios_.Full()) {
         std::unique_ptr<TScenario> scenario;
-        std::vector<TLintFinding> messages = form_.ToolsCommands().GatherLoadMessages([&] {
-          scenario = OpenScenarioFromText(l.record.Text, l.record.FileName, form_.View().VisibleMask);
+        std::vector<TLintFinding> messages = problems_.GatherLoadMessages([&] {
+          scenario = OpenScenarioFromText(l.record.Text, l.record.FileName, scenarios_.LayerMask());
         });
         auto document = std::make_unique<TScenarioDocument>(std::move(scenario));
         document->History().MarkUnsaved();
         TScenarioDocument* d = document.get();
-        form_.AddAndShow(std::move(document));
-        form_.ToolsCommands().ShowLoadMessages(d, l.record.FileName, std::move(messages));
+        scenarios_.Add(std::move(document));
+        problems_.ShowLoadMessages(d, l.record.FileName, std::move(messages));
         // Now this session keeps the changes; only then does the old file go.
         if (WriteNow(d)) QFile::remove(l.path);
       }

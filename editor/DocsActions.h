@@ -1,6 +1,6 @@
 #pragma once
-// The editor window's Docs menu: the manual and the tutorial in their windows, and the six example
-// scenarios, which open as new scenarios under the file name "scu01ea.ini".
+// The Docs menu: the manual and the tutorial in their windows, and the six example scenarios, which
+// open as new scenarios under the file name "scu01ea.ini".
 //
 // The texts are the program's own, kept as files in the source tree (docs/manual.txt,
 // docs/tutorial.txt, examples/*.ini) and compiled in as resources.
@@ -11,28 +11,27 @@
 #include <vector>
 
 class QAction;
-class QMenuBar;
-class TEditForm;
+class QMenu;
+class QWidget;
 class TEFDoc;
+class TOpenScenarios;
 
-class TDocCommands : public QObject {
+class TDocsActions : public QObject {
   Q_OBJECT
 public:
   static constexpr int ExampleCount = 6;
   // The file name every example opens under.
   static constexpr const char* ExampleFileName = "scu01ea.ini";
 
-  explicit TDocCommands(TEditForm& form);
+  TDocsActions(TOpenScenarios& scenarios, QWidget* window);
 
-  // The Docs menu at the end of the bar.
-  void AddMenu(QMenuBar* bar);
   // The examples are enabled while fewer than nine scenarios are open.
-  void UpdateMenus(int openCount);
+  QMenu* Menu() const { return menu_; }
 
-  void velkordoc1Click();
-  void Tutorial1Click();
+  void ShowManual();
+  void ShowTutorial();
   // Opens example tag (1..6) as a new scenario; nothing when nine are open.
-  void Example11Click(int tag);
+  void OpenExample(int tag);
 
   // The texts, as compiled in.
   static QString ManualText();
@@ -45,7 +44,9 @@ public:
   TEFDoc* TutorialWindow() const { return tutorialWindow_; }
 
 private:
-  TEditForm& form_;
+  TOpenScenarios& scenarios_;
+  QWidget* window_;
+  QMenu* menu_ = nullptr;
   std::vector<QAction*> exampleItems_;
   TEFDoc* docWindow_ = nullptr;
   TEFDoc* tutorialWindow_ = nullptr;

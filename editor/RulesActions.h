@@ -1,8 +1,7 @@
 #pragma once
-// The editor window's Rules and Mix menus: the game's rules files ("rules.ini" and the expansion's
-// "duskmoor.ini") edited in the rules text window and written to the directory of the editor's
-// own archives, the same files restored from the default copies inside the archives, and the
-// archive builder and explorer windows.
+// The Rules menu: the game's rules files ("rules.ini" and the expansion's "duskmoor.ini") edited in
+// the rules text window and written to the directory of the editor's own archives, and the same
+// files restored from the default copies inside the archives.
 
 #include <QObject>
 #include <QString>
@@ -10,21 +9,17 @@
 
 class QAction;
 class QMenu;
-class QMenuBar;
-class TCreateMix;
-class TEditForm;
+class QWidget;
 class TEFRich;
-class TExploreMix;
 
-class TRulesCommands : public QObject {
+class TRulesActions : public QObject {
   Q_OBJECT
 public:
   // dataDirectory: the directory of the editor's own archives (the MixPath1 setting); empty for the
   // current directory.
-  TRulesCommands(TEditForm& form, const QString& dataDirectory);
+  TRulesActions(const QString& dataDirectory, QWidget* window);
 
-  // The Rules and Mix menus at the end of the bar.
-  void AddMenus(QMenuBar* bar);
+  QMenu* Menu() const { return menu_; }
 
   // Start-up: the expansion's rules file is the current one; without the expansion's archive, or
   // without "duskmoor.ini" in it, its two items and their separator are hidden.
@@ -44,15 +39,11 @@ public:
   // is there); the window is emptied afterwards in every case.
   void SaveRulesText();
 
-  void Create1Click();
-  void Explore1Click();
-
   TEFRich& RichForm();
-  TCreateMix& BuilderForm();
-  TExploreMix& ExplorerForm();
 
 private:
-  TEditForm& form_;
+  QWidget* window_;
+  QMenu* menu_ = nullptr;
   std::string dataDirectory_;
   int rulesKind_ = 1;
   std::string rulesFileName_ = "duskmoor.ini";
@@ -60,6 +51,4 @@ private:
   QAction* duskmoorItem_ = nullptr;
   QAction* expand2Item_ = nullptr;
   TEFRich* richForm_ = nullptr;
-  TCreateMix* builderForm_ = nullptr;
-  TExploreMix* explorerForm_ = nullptr;
 };

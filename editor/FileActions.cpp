@@ -1,0 +1,182 @@
+#include "editor/FileActions.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+
+#include "core/Messages.h"
+#include "dialogs/Latin1.h"
+#include "dialogs/NewScenarioForm.h"
+#include "dialogs/ScenarioPicker.h"
+#include "edit/IniEdits.h"
+#include "edit/ScenarioDocument.h"
+#include "editor/MapPane.h"
+#include "editor/OpenScenarios.h"
+#include "editor/Problems.h"
+#include "qtutil/MenuItems.h"
+#include "scenario/MapImage.h"
+#include "scenario/Scenario.h"
+#include "scenario/ScenarioSources.h"
+#include "tools/PngWriter.h"
+
+namespace {
+
+// The caption of a scenario's item: "&<i> <title>", and " *" while the scenario has unsaved changes.
+QString ScenarioCaption(int i, const TScenarioDocument& d) {
+  QString caption = QString("&%1 ").arg(i) + QString::fromStdString(d.Scenario().Title);
+  if (d.Modified()) caption += " *";
+  return caption;
+}
+
+void SetShown(QAction* item, bool shown) {
+  item->setVisible(shown);
+  item->setEnabled(shown);
+}
+
+QString AskFileName(QWidget* parent, const char* objectName, const QString& caption, const QString& proposed,
+                    const QString& filter, const QString& suffix) {
+  QFileDialog dialog(parent, caption, QDir::current().filePath(proposed), filter);
+  dialog.setObjectName(objectName);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(suffix);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  return dialog.selectedFiles().first();
+}
+
+}  // namespace
+
+TFileActions::TFileActions(TOpenScenarios& scenarios, TProblems& problems, TMapPane& pane, TGrData& cache,
+                           QWidget* window)
+    : QObject(window), scenarios_(scenarios), problems_(problems), pane_(pane), cache_(cache), window_(window) {
+  setObjectName("FileActions");
+  auto* picker = new TFSScenario(window);
+  refreshPicker = [picker] { picker->Refresh(); };
+  pickScenario = [picker](std::string& fileName, bool& fromArchive) {
+    if (picker->exec() != QDialog::Accepted) return false;
+    fileName = picker->SelectedFileName();
+    fromArchive = picker->SelectedFromArchive();
+    return true;
+  };
+  scenarios_.askSaveFileName = [window](const QString& proposed) {
+    return AskFileName(window, "SaveDialog1", "Save as", proposed, "Scenario files (*.ini *.mpr)", "ini");
+  };
+  askExportFileName = [window](const QString& proposed) {
+    return AskFileName(window, "ExportDialog1", "Export map image", proposed, "PNG images (*.png)", "png");
+  };
+
+  menu_ = new QMenu("&File", window);
+  menu_->setObjectName("File1");
+  openItem_ = AddMenuItem(this, menu_, "Openscenario1", "&Open scenario", Qt::Key_F3, [this] {
+    if (!scenarios_.Full()) OpenFromPicker();
+  });
+  newItem_ = AddMenuItem(this, menu_, "Newscenario1", "&New scenario", QKeySequence(), [this] { NewScenario(); });
+  saveItem_ = AddMenuItem(this, menu_, "Savescenario1", "&Save scenario", Qt::Key_F2, [this] { scenarios_.SaveCurrent(); });
+  saveAsItem_ = AddMenuItem(this, menu_, "Saveas1", "Save &as", Qt::Key_F4, [this] { scenarios_.SaveCurrentAs(); });
+  exportItem_ = AddMenuItem(this, menu_, "Exportmapimage1", QString::fromUtf8("Export map image\u2026"), QKeySequence(),
+                            [this] { ExportMapImageAsked(); });
+  closeItem_ = AddMenuItem(this, menu_, "Closescenario1", "&Close scenario", Qt::Key_F8, [this] { scenarios_.CloseCurrent(); });
+  menu_->addSeparator();
+  AddMenuItem(this, menu_, "Exit1", "&Exit", QKeySequence(), [window] { window->close(); });
+  scenarioSeparator_ = menu_->addSeparator();
+  for (int i = 0; i < TOpenScenarios::MaxOpen; ++i) {
+    const QByteArray name = QByteArray("N") + QByteArray::number(i + 1) + "1";
+    QAction* item = AddMenuItem(this, menu_, name.constData(), QString("&%1").arg(i + 1),
+                                QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_F1 + i)),
+                                [this, i] { scenarios_.SetCurrent(scenarios_.At(i)); });
+    item->setData(i + 1);
+    scenarioItems_[static_cast<size_t>(i)] = item;
+  }
+  connect(&scenarios_, &TOpenScenarios::countChanged, this, [this] { ShowOpenScenarios(); });
+  connect(&scenarios_, &TOpenScenarios::documentChanged, this, [this] { ShowOpenScenarios(); });
+  ShowOpenScenarios();
+}
+
+void TFileActions::ShowOpenScenarios() {
+  const int n = scenarios_.Count();
+  scenarioSeparator_->setVisible(n > 0);
+  for (int i = 0; i < TOpenScenarios::MaxOpen; ++i) {
+    QAction* item = scenarioItems_[static_cast<size_t>(i)];
+    item->setVisible(i < n);
+    if (i < n) item->setText(ScenarioCaption(i + 1, *scenarios_.At(i)));
+  }
+  SetShown(openItem_, !scenarios_.Full());
+  SetShown(newItem_, !scenarios_.Full());
+  for (QAction* item : {saveItem_, saveAsItem_, exportItem_, closeItem_}) SetShown(item, n > 0);
+}
+
+bool TFileActions::OpenFromPicker() {
+  std::string name;
+  bool fromArchive = false;
+  if (!pickScenario || !pickScenario(name, fromArchive)) return false;
+  if (name.empty()) {
+    ShowMessage("Can't find scenario.");
+    return false;
+  }
+  // The whole name of the chosen line's file: the line itself shows at most 12 characters of it.
+  int32_t& layers = scenarios_.LayerMask();
+  return problems_.OpenWithMessages(name, [&] {
+    return fromArchive ? OpenScenarioFromArchive(name, layers) : OpenScenarioFromFile("", name, layers);
+  });
+}
+
+bool TFileActions::OpenFile(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) {
+    ShowMessage("File '" + path.toStdString() + "' not found.");
+    return false;
+  }
+  std::string dir = info.path().toStdString();
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  const std::string name = info.fileName().toStdString();
+  return problems_.OpenWithMessages(name, [&] { return OpenScenarioFromFile(dir, name, scenarios_.LayerMask()); });
+}
+
+TEFNew& TFileActions::NewForm() {
+  if (!newForm_) newForm_ = new TEFNew(window_);
+  return *newForm_;
+}
+
+void TFileActions::NewScenario() {
+  if (scenarios_.Full()) return;
+  QString fileName;
+  int theater = 0;
+  if (!NewForm().Execute(fileName, theater)) return;
+  scenarios_.Add(std::make_unique<TScenarioDocument>(
+      ::NewScenario(fileName.toLatin1().toStdString(), theater, scenarios_.LayerMask())));
+}
+
+bool TFileActions::ExportMapImage(const std::string& path, std::string& error) {
+  bool written = false;
+  error = "No scenario is open.";
+  scenarios_.WithCurrent([&](TScenarioDocument& d) {
+    TScenario& s = d.Scenario();
+    const int32_t layers = pane_.View().VisibleMask;
+    TMapImageOptions options = WholeMapImage(layers);
+    if (s.BlockSelected) BlockMapImage(layers, s.BlockStart.x, s.BlockStart.y, s.BlockEnd.x, s.BlockEnd.y, options);
+    options.Grid = pane_.View().Grid;
+    TMapView view;
+    const TRawImage* picture = ComposeMapImage(view, s, cache_, options);
+    if (!picture) {
+      error = "Cannot write " + path + ": the map cannot be drawn.";
+      return;
+    }
+    error.clear();
+    written = WritePng(path, *picture, error);
+  });
+  return written;
+}
+
+void TFileActions::ExportMapImageAsked() {
+  TScenarioDocument* d = scenarios_.Current();
+  if (!d || !askExportFileName) return;
+  const QString proposed = QFileInfo(Latin1(d->Scenario().FileName)).completeBaseName() + ".png";
+  const QString chosen = askExportFileName(proposed);
+  if (chosen.isEmpty()) return;
+  std::string error;
+  if (!ExportMapImage(QFile::encodeName(chosen).toStdString(), error)) ShowMessage(error);
+}

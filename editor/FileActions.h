@@ -1,0 +1,71 @@
+#pragma once
+// The File menu: open (through the scenario picker), new scenario, save, save as, export of the map
+// picture, close, exit, and one item per open scenario (Ctrl+F1..F9) that makes it the current one,
+// marked " *" while it has unsaved changes. The items follow the open scenarios.
+//
+// Export writes the whole map, or the selected block, with the visible layers (and the grid when it
+// shows) as a PNG file: the picture velkor-tool render writes for the same options.
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+#include <string>
+
+class QAction;
+class QMenu;
+class QWidget;
+class TEFNew;
+class TGrData;
+class TMapPane;
+class TOpenScenarios;
+class TProblems;
+
+class TFileActions : public QObject {
+  Q_OBJECT
+public:
+  // `window`: closed by Exit; the owner of the menu and the dialogs.
+  TFileActions(TOpenScenarios& scenarios, TProblems& problems, TMapPane& pane, TGrData& cache, QWidget* window);
+
+  QMenu* Menu() const { return menu_; }
+
+  // Shows the scenario picker and opens the chosen scenario; false when nothing was opened.
+  bool OpenFromPicker();
+  // Opens a scenario file; says so when it is not there.
+  bool OpenFile(const QString& path);
+  // Asks for a file name and theater and opens a new scenario.
+  void NewScenario();
+  // Writes the export picture of the current scenario to `path`; false with a reason in `error`.
+  bool ExportMapImage(const std::string& path, std::string& error);
+  void ExportMapImageAsked();
+
+  TEFNew& NewForm();
+
+  // Shows the scenario picker; false when it was cancelled. Otherwise `fileName` is the chosen
+  // scenario's whole file or entry name (empty when no line was selected) and `fromArchive` whether it
+  // is an entry of the scenario archive. Replaceable by tests.
+  std::function<bool(std::string& fileName, bool& fromArchive)> pickScenario;
+  // Fills the picker's list again (at start-up).
+  std::function<void()> refreshPicker;
+  // Asks for the file name of the export (empty: cancelled); replaceable by tests.
+  std::function<QString(const QString& proposed)> askExportFileName;
+
+private:
+  void ShowOpenScenarios();
+
+  TOpenScenarios& scenarios_;
+  TProblems& problems_;
+  TMapPane& pane_;
+  TGrData& cache_;
+  QWidget* window_;
+  QMenu* menu_ = nullptr;
+  QAction* openItem_ = nullptr;
+  QAction* newItem_ = nullptr;
+  QAction* saveItem_ = nullptr;
+  QAction* saveAsItem_ = nullptr;
+  QAction* exportItem_ = nullptr;
+  QAction* closeItem_ = nullptr;
+  QAction* scenarioSeparator_ = nullptr;
+  std::array<QAction*, 9> scenarioItems_{};
+  TEFNew* newForm_ = nullptr;
+};

@@ -1,0 +1,117 @@
+#pragma once
+// The map pane: the map picture of the shown scenario with its scroll bars, the radar picture, the
+// view (position, size, zoom, grid, visible kinds) and its debounced redraws, scrolling by keys and
+// by dragging, and the map's pointer shapes.
+//
+// Redraws are requested, not made: two one-shot timers (screen and radar) with the refresh delay
+// gather the requests; DrawScreen and DrawRadar draw at once and absorb a pending request. The pane
+// shows the scenario it is given (Show); each scenario keeps its view position for when it is shown
+// again.
+
+#include <QObject>
+#include <QPoint>
+#include <QSize>
+#include <cstdint>
+
+#include "core/TextUtil.h"
+#include "scenario/MapView.h"
+
+class QEvent;
+class QMouseEvent;
+class QScrollBar;
+class QTimer;
+class QWidget;
+class TGrData;
+class TImageControl;
+class TScenarioDocument;
+enum class TCursorKind;
+
+class TMapPane : public QObject {
+  Q_OBJECT
+public:
+  // The map's extent in map pixels, each way.
+  static constexpr int MapPixels = 3072;
+
+  // `area`: the widget the map picture and its scroll bars fill; the radar goes into `radarParent`.
+  TMapPane(TGrData& cache, int refreshDelay, QWidget* area, QWidget* radarParent);
+  ~TMapPane() override;
+
+  QWidget* Area() const { return area_; }
+  TImageControl* Screen() const { return screen_; }
+  TImageControl* Radar() const { return radar_; }
+  TMapView& View() { return view_; }
+  const TMapView& View() const { return view_; }
+  // The shown scenario (null for none).
+  TScenarioDocument* Shown() const { return shown_; }
+
+  // Shows a scenario (or none) at the position it had when it was last shown.
+  void Show(TScenarioDocument* document);
+  // The scenario is going: nothing of it is kept.
+  void Forget(TScenarioDocument* document);
+
+  // The current scenario changed in these TChange bits: its ground and objects are drawn anew.
+  void ShowEdits(int32_t changes);
+  // Drops pending redraws (nothing is to be shown any more).
+  void StopRedraws();
+
+  void MoveView(int x, int y);
+  void RequestScreenRedraw();
+  void RequestRadarRedraw();
+  void DrawScreen();
+  void DrawRadar();
+  // Draws now whatever redraw is pending.
+  void FlushRedraws();
+  // A screen or radar redraw is requested and not yet drawn.
+  bool RedrawPending() const;
+  // The view follows the map control's size.
+  void UpdateViewSize();
+  void CenterViewOn(int column, int row);
+  // The scroll bars' positions (the bars clamp), and the view with them.
+  void SetScrollPositions(int x, int y);
+  // The map pixel at the top-left of the view, as the scroll bars hold it.
+  TPoint ScrollPosition() const;
+
+  void ToggleZoom();
+  void ToggleGrid();
+  // Adds (on) or removes (off) kinds of the visible set.
+  void SetVisible(int32_t bits, bool on);
+
+  // Ctrl, Shift or Alt with an arrow, Home, End, PageUp or PageDown scrolls by a ninth of the view;
+  // true when the key was one of these.
+  bool ScrollKey(int key, Qt::KeyboardModifiers modifiers);
+  // Shift drag scrolling with the pointer at this map pixel (shift false ends a drag).
+  void DragScroll(TPoint mapPixel, bool shift);
+  bool DragScrolling() const { return dragScrolling_; }
+  void SetCursor(TCursorKind cursor);
+
+  // Places the picture and the bars in the area (after the area was given its size).
+  void Layout();
+
+signals:
+  // Zoom, grid or the visible kinds changed.
+  void viewSettingsChanged();
+
+private:
+  void ScrollBarMoved();
+  void RadarMouse(QMouseEvent* e, bool press);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  TGrData& cache_;
+  int refreshDelay_;
+  TMapView view_;
+  TScenarioDocument* shown_ = nullptr;
+  QPoint drawnOrigin_{-1, -1};
+  QSize drawnSize_{-1, -1};
+  // Off while the pane sets both bars itself, so that the view moves once.
+  bool followBars_ = true;
+  bool dragScrolling_ = false;
+  QPoint dragAnchor_{0, 0};
+
+  QWidget* area_;
+  TImageControl* screen_ = nullptr;
+  TImageControl* radar_ = nullptr;
+  QScrollBar* hScrollBar_ = nullptr;
+  QScrollBar* vScrollBar_ = nullptr;
+  QTimer* screenTimer_ = nullptr;
+  QTimer* radarTimer_ = nullptr;
+};

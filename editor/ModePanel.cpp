@@ -1,0 +1,363 @@
+#include "editor/ModePanel.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QListWidget>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <algorithm>
+
+#include "edit/ModeLists.h"
+#include "edit/ScenarioDocument.h"
+#include "editor/ImageControl.h"
+#include "editor/MapPane.h"
+#include "editor/OpenScenarios.h"
+#include "graphics/GrData.h"
+#include "qtutil/MenuItems.h"
+#include "scenario/MapObjects.h"
+#include "scenario/Scenario.h"
+
+namespace {
+
+struct TModeItem {
+  const char* caption;
+  const char* popupCaption;
+};
+constexpr TModeItem ModeItems[11] = {
+    {"Te&mplates", "Te&mplates"}, {"&Overlay", "&Overlay"},     {"&Smudge", "&Smudge"},
+    {"&Terrain", "&Terrain"},     {"&Base", "&Base"},           {"St&ructures", "St&ructures"},
+    {"&Units", "&Units"},         {"S&hips", "S&hips"},         {"&Infantry", "&Infantry"},
+    {"&Waypoits", "&WayPoints"},  {"&CellTriggers", "&CellTriggers"},
+};
+
+struct TPanelButton {
+  const char* caption;
+  const char* hint;
+  bool sticky;  // stays down while its setting is on
+};
+constexpr TPanelButton PanelButtons[TModePanel::ButtonCount] = {
+    {"Z", "Zoom", true},  {"G", "Grid", true},    {"C", "Clear mode", true},
+    {"F", "Fix current mode", true}, {"V", "Set visible layers", false}, {"T", "Text mode", false},
+};
+
+// The lists of the waypoints and of the cell triggers (numbers 9 and 10).
+constexpr int WaypointList = 9;
+constexpr int CellTriggerList = 10;
+
+std::string SelectedText(const QListWidget* list) {
+  const QListWidgetItem* item = list->currentItem();
+  return item ? item->text().toStdString() : std::string();
+}
+
+void SetEntries(QListWidget* list, const std::vector<std::string>& entries) {
+  QSignalBlocker block(list);
+  list->clear();
+  for (const std::string& e : entries) list->addItem(QString::fromStdString(e));
+}
+
+// Selects the entry with this text; when it is not there, the first entry (firstOtherwise) or none.
+void SelectText(QListWidget* list, const std::string& text, bool firstOtherwise) {
+  QSignalBlocker block(list);
+  const auto found = list->findItems(QString::fromStdString(text), Qt::MatchExactly);
+  if (!found.isEmpty()) list->setCurrentItem(found.first());
+  else if (!firstOtherwise) list->setCurrentRow(-1);
+  else if (list->count() > 0) list->setCurrentRow(0);
+}
+
+}  // namespace
+
+TModePanel::TModePanel(TOpenScenarios& scenarios, TMapPane& pane, TGrData& cache, QWidget* panel, QWidget* window)
+    : QObject(panel), scenarios_(scenarios), pane_(pane), cache_(cache), panel_(panel), mode_(TEditMode::None) {
+  setObjectName("ModePanel");
+  previewPicture_ = NewRawImage(PreviewWidth, PreviewHeight);
+  BuildMenus(window);
+  BuildPanel();
+  // Window creation: the fixed lists filled, no mode.
+  for (int list = 6; list <= 8; ++list) FillList(list);
+
+  connect(&scenarios_, &TOpenScenarios::currentChanged, this, [this](TScenarioDocument* d) {
+    if (d) RefillLists();
+  });
+  connect(&scenarios_, &TOpenScenarios::currentEdited, this, [this](int32_t changes) { CurrentEdited(changes); });
+  connect(&scenarios_, &TOpenScenarios::countChanged, this, [this](int count) {
+    modeMenu_->menuAction()->setVisible(count > 0);
+    modeMenu_->menuAction()->setEnabled(count > 0);
+  });
+}
+
+void TModePanel::BuildMenus(QWidget* window) {
+  modeMenu_ = new QMenu(QString::fromStdString(ModeMenuTitle(TEditMode::None)), window);
+  modeMenu_->setObjectName("Mode1");
+  popupMenu_ = new QMenu(window);
+  popupMenu_->setObjectName("PopupMenu1");
+  for (int tag = 1; tag <= 11; ++tag) {
+    for (bool popup : {false, true}) {
+      const QByteArray name = (popup ? QByteArray("PopupMode") : QByteArray("Mode")) + QByteArray::number(tag);
+      QAction* item = AddMenuItem(this, popup ? popupMenu_ : modeMenu_, name.constData(),
+                                  popup ? ModeItems[tag - 1].popupCaption : ModeItems[tag - 1].caption);
+      item->setCheckable(true);
+      item->setData(tag);
+      connect(item, &QAction::triggered, this, [this, item] { ModeFromMenu(item); });
+      (popup ? popupItems_ : modeItems_).push_back(item);
+    }
+  }
+  modeMenu_->addSeparator();
+  fixedItem_ = AddMenuItem(this, nullptr, "Fixed1", "&Fixed", QKeySequence(Qt::CTRL | Qt::Key_F), [this] {
+    ToggleFixedMode();
+  });
+  fixedItem_->setCheckable(true);
+  for (QMenu* menu : {popupMenu_, modeMenu_})
+    connect(menu, &QMenu::aboutToShow, this, [this] { emit modeMenuAboutToShow(); });
+  modeMenu_->menuAction()->setVisible(false);
+  modeMenu_->menuAction()->setEnabled(false);
+}
+
+void TModePanel::BuildPanel() {
+  panel_->setObjectName("Panel2");
+  panel_->setAutoFillBackground(true);
+  panel_->installEventFilter(this);
+  for (int i = 0; i < ButtonCount; ++i) {
+    auto* b = new QToolButton(panel_);
+    b->setObjectName(QString("SpeedButton%1").arg(i + 1));
+    b->setText(PanelButtons[i].caption);
+    b->setToolTip(PanelButtons[i].hint);
+    b->setCheckable(PanelButtons[i].sticky);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setGeometry(2, 5 + 21 * i, 16, 21);
+    buttons_[static_cast<size_t>(i)] = b;
+  }
+
+  notebook_ = new QStackedWidget(panel_);
+  notebook_->setObjectName("Notebook1");
+  notebook_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(notebook_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& p) { popupMenu_->exec(notebook_->mapToGlobal(p)); });
+  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  for (int i = 0; i < 10; ++i) {
+    auto* list = new QListWidget(notebook_);
+    list->setObjectName(QString("ListBox%1").arg(i + 1));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list, &QWidget::customContextMenuRequested, this,
+            [this, list](const QPoint& p) { popupMenu_->exec(list->mapToGlobal(p)); });
+    if (i + 1 == WaypointList) list->setFont(fixed);
+    connect(list, &QListWidget::currentRowChanged, this, [this] { UpdatePreview(); });
+    lists_[static_cast<size_t>(i)] = list;
+    notebook_->addWidget(list);
+  }
+  connect(ListBox(WaypointList), &QListWidget::itemDoubleClicked, this, [this] { GoToSelectedWaypoint(); });
+  connect(ListBox(CellTriggerList), &QListWidget::itemDoubleClicked, this, [this] {
+    const QListWidgetItem* item = ListBox(CellTriggerList)->currentItem();
+    if (scenarios_.Current() && item && item->isSelected())
+      emit cellTriggerActivated(item->text().toLatin1().toStdString());
+  });
+  notebook_->addWidget(new QWidget(notebook_));  // page 10: no list
+
+  preview_ = new TImageControl("Preview", panel_);
+  preview_->hide();
+}
+
+void TModePanel::SetButton(int i, std::function<void()> click, QAction* shows) {
+  QToolButton* b = buttons_[static_cast<size_t>(i)];
+  connect(b, &QToolButton::clicked, this, [b, shows, click = std::move(click)] {
+    click();
+    // The button shows the setting, whatever the click did to it.
+    if (shows) b->setChecked(shows->isChecked());
+  });
+  if (shows) connect(shows, &QAction::changed, b, [b, shows] { b->setChecked(shows->isChecked()); });
+}
+
+bool TModePanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == panel_ && event->type() == QEvent::Resize) Layout();
+  return QObject::eventFilter(watched, event);
+}
+
+void TModePanel::Layout() {
+  const int h = panel_->height();
+  notebook_->setGeometry(3, 133, 144, std::max(0, h - 330));
+  preview_->setGeometry(3, h - 195, PreviewWidth, PreviewHeight);
+}
+
+QListWidget* TModePanel::ListBox(int list) const {
+  return list >= 1 && list <= 10 ? lists_[static_cast<size_t>(list - 1)] : nullptr;
+}
+
+QListWidget* TModePanel::ModeListBox(int mode) const { return ListBox(ModeList(mode)); }
+
+void TModePanel::FillList(int list) { SetEntries(ListBox(list), ObjectListEntries(list, cache_)); }
+
+void TModePanel::UpdateModeChecks() {
+  for (QAction* item : modeItems_) item->setChecked(item->data().toInt() == mode_);
+  for (QAction* item : popupItems_) item->setChecked(item->data().toInt() == mode_);
+  fixedItem_->setChecked(fixedMode_);
+}
+
+void TModePanel::SetMode(int m) {
+  const TScenarioDocument* current = scenarios_.Current();
+  if (m == TEditMode::Smudge && current && current->Scenario().Theater == TheaterWithoutSmudges) m = TEditMode::Templates;
+  if (m == mode_) return;
+  if (m == TEditMode::CellTriggers && current) SetEntries(ListBox(CellTriggerList), CellTriggerListEntries(current->Scenario()));
+  notebook_->setCurrentIndex(ModePage(m));
+  modeMenu_->setTitle(QString::fromStdString(ModeMenuTitle(m)));
+  mode_ = m;
+  UpdateModeChecks();
+  // A list without a selection gets its first entry selected.
+  if (QListWidget* list = ModeListBox(m); list && !list->currentItem() && list->count() > 0) {
+    QSignalBlocker block(list);
+    list->setCurrentRow(0);
+  }
+  UpdatePreview();
+}
+
+void TModePanel::ModeFromMenu(QAction* item) {
+  if (!scenarios_.Current()) {
+    UpdateModeChecks();  // the check marks stay with the mode
+    return;
+  }
+  SetMode(item->data().toInt());
+  emit modeChosen();
+}
+
+void TModePanel::ToggleFixedMode() {
+  fixedMode_ = !fixedMode_;
+  UpdateModeChecks();
+}
+
+void TModePanel::SelectListEntry(int mode, const std::string& text) {
+  if (QListWidget* list = ModeListBox(mode)) SelectText(list, text, false);
+  UpdatePreview();
+}
+
+std::string TModePanel::SelectedWaypointEntry() const { return SelectedText(ListBox(WaypointList)); }
+
+void TModePanel::RefreshWaypointEntry(const TWayPoint& waypoint) {
+  if (QListWidgetItem* item = ListBox(WaypointList)->item(waypoint.Type))
+    item->setText(QString::fromStdString(waypoint.GetName()));
+}
+
+int TModePanel::ChooseKind(const std::vector<int>& modes, const QPoint& globalPosition) {
+  for (QAction* item : popupItems_) {
+    const int tag = item->data().toInt();
+    item->setVisible(std::find(modes.begin(), modes.end(), tag) != modes.end());
+  }
+  QAction* chosen = popupMenu_->exec(globalPosition);
+  for (QAction* item : popupItems_) item->setVisible(true);
+  return chosen ? chosen->data().toInt() : 0;
+}
+
+void TModePanel::UpdatePreview() {
+  TScenarioDocument* current = scenarios_.Current();
+  if (!current) return;
+  TScenario& s = current->Scenario();
+  int32_t t = -1;
+  if (mode_ >= TEditMode::Templates && mode_ <= TEditMode::Infantry) {
+    const QListWidget* list = ModeListBox(mode_);
+    if (list->count() > 0) t = TypeOfEntry(mode_, SelectedText(list));
+  } else if (mode_ == TEditMode::Waypoints || mode_ == TEditMode::CellTriggers) {
+    t = selectedType_ + 1;
+  }
+  if (mode_ == previewMode_ && t == selectedType_) return;
+  s.SelectedWaypoint = -1;
+  s.SelectedCellTrigger.clear();
+  if (previewMode_ != mode_) {
+    if (previewMode_ == TEditMode::Waypoints) pane_.RequestScreenRedraw();
+    if (previewMode_ == TEditMode::CellTriggers) {
+      s.RadarDirty = true;
+      pane_.RequestScreenRedraw();
+      pane_.DrawRadar();
+    }
+  }
+  selectedType_ = t;
+  previewMode_ = mode_;
+
+  if (mode_ == TEditMode::Waypoints) {
+    preview_->hide();
+    const int row = ListBox(WaypointList)->currentRow();
+    int32_t i = -1;
+    while (const TIniObject* o = s.NextObject(TObjectKind::WayPoint, i)) {
+      const auto* w = static_cast<const TWayPoint*>(o);
+      if (w->Type == row) {
+        selectedType_ = w->Type;
+        s.SelectedWaypoint = w->Type;
+        pane_.RequestScreenRedraw();
+        break;
+      }
+    }
+    return;
+  }
+  if (mode_ == TEditMode::CellTriggers) {
+    preview_->hide();
+    s.SelectedCellTrigger = CutTo(UpperCase(SelectedText(ListBox(CellTriggerList))), SelectedCellTriggerMax);
+    pane_.RequestScreenRedraw();
+    s.RadarDirty = true;
+    pane_.DrawRadar();
+    return;
+  }
+  if (t == -1 || !previewPicture_ || !ComposePreview(cache_, mode_, t, *previewPicture_)) {
+    preview_->hide();
+    return;
+  }
+  preview_->show();
+  preview_->ShowRawImage(*previewPicture_);
+  emit typeSelected();
+}
+
+void TModePanel::GoToSelectedWaypoint() {
+  TScenarioDocument* current = scenarios_.Current();
+  if (!current) return;
+  TScenario& s = current->Scenario();
+  const std::string text = SelectedText(ListBox(WaypointList));
+  int32_t i = -1;
+  while (const TIniObject* o = s.NextObject(TObjectKind::WayPoint, i)) {
+    const auto* w = static_cast<const TWayPoint*>(o);
+    if (w->GetName() != text) continue;
+    selectedType_ = w->Type;
+    s.SelectedWaypoint = w->Type;
+    if (w->Cell != -1) {
+      pane_.CenterViewOn(w->X, w->Y);
+      pane_.RequestScreenRedraw();
+    }
+    return;
+  }
+}
+
+void TModePanel::CurrentEdited(int32_t changes) {
+  if (changes & TChange::Waypoints) RefillLists();
+  // The cell trigger list follows the triggers.
+  if ((changes & TChange::Ai) && mode_ == TEditMode::CellTriggers) {
+    mode_ = TEditMode::None;
+    SetMode(TEditMode::CellTriggers);
+  }
+}
+
+void TModePanel::RefillLists() {
+  TScenarioDocument* current = scenarios_.Current();
+  if (!current) return;
+  TScenario& s = current->Scenario();
+  QListWidget* waypoints = ListBox(WaypointList);
+  {
+    const int row = waypoints->currentRow();
+    SetEntries(waypoints, WaypointListEntries(s));
+    QSignalBlocker block(waypoints);
+    if (row >= 0 && row < waypoints->count()) waypoints->setCurrentRow(row);
+  }
+  if (s.Theater != listsTheater_) {
+    for (int list = 1; list <= 5; ++list) {
+      QListWidget* box = ListBox(list);
+      const std::string noted = SelectedText(box);
+      FillList(list);
+      SelectText(box, noted, true);
+    }
+    if (previewMode_ >= 1 && previewMode_ <= 6) selectedType_ = -1;
+    UpdatePreview();
+    listsTheater_ = s.Theater;
+  }
+  if (mode_ == TEditMode::CellTriggers) {
+    mode_ = TEditMode::None;
+    SetMode(TEditMode::CellTriggers);
+  }
+  if (s.Theater == TheaterWithoutSmudges && mode_ == TEditMode::Smudge) SetMode(TEditMode::Templates);
+  if (mode_ == TEditMode::None) SetMode(TEditMode::Templates);
+}

@@ -1,0 +1,103 @@
+#include "editor/Problems.h"
+
+#include "core/Messages.h"
+#include "dialogs/Latin1.h"
+#include "dialogs/ProblemsForm.h"
+#include "edit/ScenarioDocument.h"
+#include "editor/OpenScenarios.h"
+#include "scenario/Scenario.h"
+
+namespace {
+
+// Passes questions on and keeps the plain messages.
+class TGatheringSink : public TMessageSink {
+public:
+  explicit TGatheringSink(TMessageSink& next) : next_(next) {}
+  void Show(const std::string& text, const std::string&) override { texts.push_back(text); }
+  TModalResult Ask(const std::string& text, const std::string& caption, TMsgButtons buttons) override {
+    return next_.Ask(text, caption, buttons);
+  }
+  std::vector<std::string> texts;
+
+private:
+  TMessageSink& next_;
+};
+
+}  // namespace
+
+TProblems::TProblems(TOpenScenarios& scenarios, bool messagesInList, QWidget* window)
+    : QObject(window), scenarios_(scenarios), messagesInList_(messagesInList), window_(window) {
+  setObjectName("Problems");
+  connect(&scenarios_, &TOpenScenarios::aboutToClose, this, [this](TScenarioDocument* d) { Forget(d); });
+}
+
+TProblemsForm& TProblems::Window() {
+  if (!problems_) {
+    problems_ = new TProblemsForm(window_);
+    problems_->onActivate = [this](const TLintFinding& f) {
+      if (scenarios_.IsOpen(shown_)) emit findingActivated(shown_, f);
+    };
+  }
+  return *problems_;
+}
+
+std::vector<TLintFinding> TProblems::GatherLoadMessages(const std::function<void()>& load) {
+  if (!messagesInList_) {
+    load();
+    return {};
+  }
+  TGatheringSink sink(Messages());
+  {
+    TScopedMessageSink scoped(&sink);
+    load();
+  }
+  std::vector<TLintFinding> findings;
+  for (const std::string& text : sink.texts) findings.push_back(LoadFinding(text));
+  return findings;
+}
+
+void TProblems::ShowLoadMessages(TScenarioDocument* document, const std::string& name, std::vector<TLintFinding> messages) {
+  if (messages.empty()) return;
+  if (document) loadMessages_[document] = messages;
+  SortFindings(messages);
+  shown_ = document;
+  // The messages are there to read; the keyboard stays with the map.
+  Window().ShowFindings("Loading " + Latin1(name), std::move(messages), false);
+}
+
+bool TProblems::OpenWithMessages(const std::string& name, const std::function<std::unique_ptr<TScenario>()>& load) {
+  std::unique_ptr<TScenario> s;
+  std::vector<TLintFinding> messages = GatherLoadMessages([&] { s = load(); });
+  if (s->Status != 0) {
+    ShowLoadMessages(nullptr, name, std::move(messages));
+    ShowMessage("Error " + std::to_string(s->Status) + ".");
+    return false;
+  }
+  auto document = std::make_unique<TScenarioDocument>(std::move(s));
+  TScenarioDocument* d = document.get();
+  scenarios_.Add(std::move(document));
+  ShowLoadMessages(d, name, std::move(messages));
+  return true;
+}
+
+std::vector<TLintFinding> TProblems::Findings(TScenarioDocument& document) {
+  std::vector<TLintFinding> findings;
+  const auto loaded = loadMessages_.find(&document);
+  if (loaded != loadMessages_.end()) findings = loaded->second;
+  std::vector<TLintFinding> checks = LintScenario(document.Scenario());
+  findings.insert(findings.end(), std::make_move_iterator(checks.begin()), std::make_move_iterator(checks.end()));
+  SortFindings(findings);
+  return findings;
+}
+
+void TProblems::CheckCurrent() {
+  scenarios_.WithCurrent([this](TScenarioDocument& d) {
+    shown_ = &d;
+    Window().ShowFindings("Check scenario: " + Latin1(d.Scenario().FileName), Findings(d));
+  });
+}
+
+void TProblems::Forget(TScenarioDocument* document) {
+  loadMessages_.erase(document);
+  if (shown_ == document) shown_ = nullptr;
+}

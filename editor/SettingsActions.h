@@ -1,0 +1,41 @@
+#pragma once
+// The scenario's settings: the Ini menu (houses, the [Basic] section) and text mode (Mode "Te&xt",
+// Ctrl+T, the "T" button), where the whole scenario is edited as its INI text. Each confirmed dialog
+// is one undoable edit of the current scenario (edit/IniEdits.h).
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+class QWidget;
+class TEFBasic;
+class TEFText;
+class THouseForm;
+class TOpenScenarios;
+
+class TSettingsActions : public QObject {
+  Q_OBJECT
+public:
+  TSettingsActions(TOpenScenarios& scenarios, QWidget* window);
+
+  QMenu* IniMenu() const { return iniMenu_; }
+  // The Mode menu's "Te&xt" item.
+  QAction* TextItem() const { return textItem_; }
+
+  void EditHouses();
+  void EditBasic();
+  void EditAsText();
+
+  THouseForm& HouseForm();
+  TEFBasic& BasicForm();
+  TEFText& TextForm();
+
+private:
+  TOpenScenarios& scenarios_;
+  QWidget* window_;
+  QMenu* iniMenu_ = nullptr;
+  QAction* textItem_ = nullptr;
+  THouseForm* houseForm_ = nullptr;
+  TEFBasic* basicForm_ = nullptr;
+  TEFText* textForm_ = nullptr;
+};
