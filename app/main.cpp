@@ -7,7 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/MainForm.h"
-#include "app/QtMessageSink.h"
+#include "qtutil/QtMessageSink.h"
 #include "core/Messages.h"
 
 namespace {

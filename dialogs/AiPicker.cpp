@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "edit/AiTexts.h"
+#include "qtutil/Latin1.h"
 #include "scenario/Scenario.h"
 
 namespace {
@@ -20,8 +21,6 @@ namespace {
 int Share(int length) { return (length * 10 + 13 / 2) / 13; }
 
 // Names and texts are in the game's 8-bit character set.
-QString Text(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-std::string Bytes(const QString& s) { return s.toLatin1().toStdString(); }
 
 // The results of the modal display besides Accepted (Edit) and Rejected (Cancel).
 constexpr int NewResult = 2;
@@ -100,7 +99,7 @@ void TFSAiPicker::Fill(const TScenario* scenario) {
   {
     QSignalBlocker block(List);
     List->clear();
-    for (const std::string& e : Entries()) List->addItem(Text(e));
+    for (const std::string& e : Entries()) List->addItem(Latin1(e));
     if (List->count() > 0) List->setCurrentRow(0);
   }
   Memo->clear();
@@ -109,14 +108,14 @@ void TFSAiPicker::Fill(const TScenario* scenario) {
 
 void TFSAiPicker::SelectAfter(const std::string& name) {
   std::vector<std::string> entries;
-  for (int i = 0; i < List->count(); ++i) entries.push_back(Bytes(List->item(i)->text()));
+  for (int i = 0; i < List->count(); ++i) entries.push_back(Latin1(List->item(i)->text()));
   const int at = ai::FirstEntryAfter(entries, name);
   if (at >= 0) List->setCurrentRow(at);
 }
 
 std::string TFSAiPicker::SelectedEntry() const {
   const QListWidgetItem* item = List->currentItem();
-  return item && item->isSelected() ? Bytes(item->text()) : std::string();
+  return item && item->isSelected() ? Latin1(item->text()) : std::string();
 }
 
 void TFSAiPicker::ShowDetails() {
@@ -132,7 +131,7 @@ void TFSAiPicker::ShowDetails() {
   QString text;
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) text += '\n';
-    text += Text(lines[i]);
+    text += Latin1(lines[i]);
   }
   Memo->setPlainText(text);
 }
@@ -140,7 +139,7 @@ void TFSAiPicker::ShowDetails() {
 void TFSAiPicker::ShowByName(const std::string& name) {
   if (!name.empty()) {
     std::vector<std::string> entries;
-    for (int i = 0; i < List->count(); ++i) entries.push_back(Bytes(List->item(i)->text()));
+    for (int i = 0; i < List->count(); ++i) entries.push_back(Latin1(List->item(i)->text()));
     const int at = ai::EntryByName(entries, name, kind_ == TKind::Triggers ? ai::TriggerShowWidth : ai::TeamShowWidth);
     if (at >= 0) List->setCurrentRow(at);
     ShowDetails();

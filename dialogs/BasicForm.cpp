@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/TextUtil.h"
-#include "dialogs/Latin1.h"
+#include "qtutil/Latin1.h"
 
 TEFBasic::TEFBasic(QWidget* parent) : QDialog(parent) {
   setObjectName("EFBasic");

@@ -1,5 +1,5 @@
 #include "dialogs/ObjectForms.h"
-#include "dialogs/DialogButtons.h"
+#include "qtutil/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "dialogs/Latin1.h"
+#include "qtutil/Latin1.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "graphics/GameData.h"
+#include "qtutil/Latin1.h"
 
 namespace {
 
@@ -20,7 +21,6 @@ constexpr int SizeDenominator = 13;
 int Share(int length) { return (length * SizeNumerator + SizeDenominator / 2) / SizeDenominator; }
 
 // The line's bytes are the game's 8-bit character set (and file names as the file system gives them).
-QString LineText(const std::string& line) { return QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())); }
 
 }  // namespace
 
@@ -68,7 +68,7 @@ TFSScenario::TFSScenario(QWidget* parent) : QDialog(parent) {
 void TFSScenario::Refresh() {
   entries_ = ScenarioPickerEntries(std::string(), GameData().ScenarioMix);
   list_->clear();
-  for (const TScenarioPickerEntry& entry : entries_) list_->addItem(LineText(entry.Line));
+  for (const TScenarioPickerEntry& entry : entries_) list_->addItem(Latin1(entry.Line));
   if (list_->count() > 0) list_->setCurrentRow(0);
 }
 

@@ -1,5 +1,5 @@
 #include "dialogs/TeamForm.h"
-#include "dialogs/DialogButtons.h"
+#include "qtutil/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +18,7 @@
 
 #include "catalogue/AiVocabulary.h"
 #include "catalogue/MapObjectTypes.h"
+#include "qtutil/Latin1.h"
 #include "scenario/IniObject.h"
 #include "scenario/Scenario.h"
 #include "scenario/TeamType.h"
@@ -37,9 +38,6 @@ private:
 };
 
 namespace {
-
-QString Text(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-std::string Bytes(const QString& s) { return s.toLatin1().toStdString(); }
 
 constexpr int ListHouses = 20;
 constexpr int TriggerTypedMax = 8;
@@ -61,7 +59,7 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
 void SetEntries(QListWidget* list, const std::vector<std::string>& entries, int select) {
   QSignalBlocker block(list);
   list->clear();
-  for (const std::string& e : entries) list->addItem(Text(e));
+  for (const std::string& e : entries) list->addItem(Latin1(e));
   if (select >= 0) list->setCurrentRow(select);
 }
 
@@ -77,7 +75,7 @@ TEFTeam::TEFTeam(QWidget* parent) : QDialog(parent) {
   form->addRow("Name", TeamName);
   Owner = new QComboBox(this);
   Owner->setObjectName("Owner");
-  for (int h = 0; h < ListHouses; ++h) Owner->addItem(Text(HouseNames.Name(h)));
+  for (int h = 0; h < ListHouses; ++h) Owner->addItem(Latin1(HouseNames.Name(h)));
   form->addRow("Owner", Owner);
   Priority = Spin(this, "Priority", 1, 95);
   form->addRow("Priority", Priority);
@@ -98,7 +96,7 @@ TEFTeam::TEFTeam(QWidget* parent) : QDialog(parent) {
   show->setText("...");
   show->setToolTip("Show this trigger");
   connect(show, &QToolButton::clicked, this, [this] {
-    if (showTrigger) showTrigger(Bytes(Trigger->currentText()));
+    if (showTrigger) showTrigger(Latin1(Trigger->currentText()));
   });
   auto* triggerRow = new QHBoxLayout;
   triggerRow->addWidget(Trigger, 1);
@@ -117,7 +115,7 @@ TEFTeam::TEFTeam(QWidget* parent) : QDialog(parent) {
   auto* teamColumn = new QVBoxLayout(team);
   TeamMember = new QComboBox(team);
   TeamMember->setObjectName("TeamMember");
-  for (int m = 0; m < TTechnoTypes::Count; ++m) TeamMember->addItem(Text(TechnoTypes.Name(m)));
+  for (int m = 0; m < TTechnoTypes::Count; ++m) TeamMember->addItem(Latin1(TechnoTypes.Name(m)));
   auto* inc = Button(team, "Button1", "Inc");
   auto* dec = Button(team, "Button2", "Dec");
   auto* memberRow = new QHBoxLayout;
@@ -135,7 +133,7 @@ TEFTeam::TEFTeam(QWidget* parent) : QDialog(parent) {
   Orders->setObjectName("Orders");
   Order = new QComboBox(orders);
   Order->setObjectName("Order");
-  for (int o = 0; o < TeamOrderTypes.Count; ++o) Order->addItem(Text(TeamOrderTypes.Name(o)));
+  for (int o = 0; o < TeamOrderTypes.Count; ++o) Order->addItem(Latin1(TeamOrderTypes.Name(o)));
   ComboParm = new QComboBox(orders);
   ComboParm->setObjectName("ComboParm");
   NumParm = Spin(orders, "NumParm", -99999, 99999);
@@ -205,7 +203,7 @@ void TEFTeam::OrderChange() {
     case TParameterKind::Mission:
     case TParameterKind::Formation:
       ComboParm->clear();
-      for (const std::string& choice : ParameterKindChoices(kind)) ComboParm->addItem(Text(choice));
+      for (const std::string& choice : ParameterKindChoices(kind)) ComboParm->addItem(Latin1(choice));
       ComboParm->setCurrentIndex(0);
       ComboParm->show();
       NumParm->hide();
@@ -275,11 +273,11 @@ void TEFTeam::Fill(const TTeamType& team, const TScenario& scenario) {
   Trigger->clear();
   int32_t i = -1;
   while (const TIniObject* o = scenario.NextObject(TObjectKind::Trigger, i))
-    Trigger->addItem(Text(static_cast<const TTrigger*>(o)->Name));
-  TeamName->setText(Text(team.Name));
+    Trigger->addItem(Latin1(static_cast<const TTrigger*>(o)->Name));
+  TeamName->setText(Latin1(team.Name));
   Owner->setCurrentIndex(team.Owner);
   triggerLimit_->Allow(static_cast<int>(team.TriggerName.size()));
-  Trigger->setEditText(Text(team.TriggerName));
+  Trigger->setEditText(Latin1(team.TriggerName));
   Priority->setValue(team.Priority);
   Max->setValue(team.Max);
   Num->setValue(team.Num);
@@ -300,9 +298,9 @@ void TEFTeam::Fill(const TTeamType& team, const TScenario& scenario) {
 }
 
 void TEFTeam::Write(TTeamType& team) const {
-  team.Name = CutTo(Bytes(TeamName->text()), ObjectNameMax);
+  team.Name = CutTo(Latin1(TeamName->text()), ObjectNameMax);
   team.Owner = Owner->currentIndex();
-  team.TriggerName = CutTo(Bytes(Trigger->currentText()), ObjectNameMax);
+  team.TriggerName = CutTo(Latin1(Trigger->currentText()), ObjectNameMax);
   team.Priority = Priority->value();
   team.Max = Max->value();
   team.Num = Num->value();

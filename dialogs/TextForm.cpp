@@ -9,7 +9,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "dialogs/Latin1.h"
+#include "qtutil/Latin1.h"
 #include "edit/LineBreaks.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "dialogs/TriggerForm.h"
-#include "dialogs/DialogButtons.h"
+#include "qtutil/DialogButtons.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,15 +15,13 @@
 #include "catalogue/AiVocabulary.h"
 #include "catalogue/MapObjectTypes.h"
 #include "edit/AiTexts.h"
+#include "qtutil/Latin1.h"
 #include "scenario/IniObject.h"
 #include "scenario/Scenario.h"
 #include "scenario/TeamType.h"
 #include "scenario/Trigger.h"
 
 namespace {
-
-QString Text(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-std::string Bytes(const QString& s) { return s.toLatin1().toStdString(); }
 
 constexpr int ListHouses = 20;
 constexpr int DefaultHouse = 2;  // USSR, selected when a house list is filled
@@ -58,7 +56,7 @@ QComboBox* ReferenceBox(QWidget* parent, const QString& name) {
 void FillCombo(QComboBox* combo, TParameterKind kind, int select) {
   QSignalBlocker block(combo);
   combo->clear();
-  for (const std::string& choice : ParameterKindChoices(kind)) combo->addItem(Text(choice));
+  for (const std::string& choice : ParameterKindChoices(kind)) combo->addItem(Latin1(choice));
   combo->setCurrentIndex(select < combo->count() ? select : -1);
 }
 
@@ -73,7 +71,7 @@ TEFTrigger::TEFTrigger(QWidget* parent) : QDialog(parent) {
   TriggerName->setObjectName("TriggerName");
   Owner = new QComboBox(this);
   Owner->setObjectName("Owner");
-  for (int h = 0; h < ListHouses; ++h) Owner->addItem(Text(HouseNames.Name(h)));
+  for (int h = 0; h < ListHouses; ++h) Owner->addItem(Latin1(HouseNames.Name(h)));
   TriggerType = new QComboBox(this);
   TriggerType->setObjectName("TriggerType");
   TriggerType->addItems({"temporary", "semi-constant", "constant"});
@@ -96,7 +94,7 @@ TEFTrigger::TEFTrigger(QWidget* parent) : QDialog(parent) {
     b->setText("...");
     b->setToolTip(team ? "Show this team type" : "Show this trigger");
     connect(b, &QToolButton::clicked, this, [this, box, team] {
-      const std::string name = Bytes(box->currentText());
+      const std::string name = Latin1(box->currentText());
       if (team && showTeam) showTeam(name);
       if (!team && showTrigger) showTrigger(name);
     });
@@ -133,7 +131,7 @@ TEFTrigger::TEFTrigger(QWidget* parent) : QDialog(parent) {
     const QString n = QString::number(e + 1);
     Event[e] = new QComboBox(this);
     Event[e]->setObjectName("Event" + n);
-    for (int i = 0; i < EventTypes.Count; ++i) Event[e]->addItem(Text(EventTypes.Name(i)));
+    for (int i = 0; i < EventTypes.Count; ++i) Event[e]->addItem(Latin1(EventTypes.Name(i)));
     auto* book = new QStackedWidget(this);
     book->setObjectName("Notebook" + n);
     book->addWidget(new QWidget(book));
@@ -153,7 +151,7 @@ TEFTrigger::TEFTrigger(QWidget* parent) : QDialog(parent) {
     const QString n = QString::number(a + 1);
     Action[a] = new QComboBox(this);
     Action[a]->setObjectName("Action" + n);
-    for (int i = 0; i < ActionTypes.Count; ++i) Action[a]->addItem(Text(ActionTypes.Name(i)));
+    for (int i = 0; i < ActionTypes.Count; ++i) Action[a]->addItem(Latin1(ActionTypes.Name(i)));
     auto* book = new QStackedWidget(this);
     book->setObjectName(QString("Notebook%1").arg(a + 3));
     book->addWidget(new QWidget(book));
@@ -230,7 +228,7 @@ void TEFTrigger::FillEvent(int e, const TTrigger& t) {
   const int32_t value = t.Value(EventValuePos[e]);
   if (kind == TParameterKind::House || IsTypeKind(kind)) EventCombo[e]->setCurrentIndex(value < EventCombo[e]->count() ? value : -1);
   else if (kind == TParameterKind::Number) EventParm[e]->setValue(value);
-  else if (kind == TParameterKind::TeamType) EventTeam[e]->setEditText(Text(t.*EventTeamName[e]));
+  else if (kind == TParameterKind::TeamType) EventTeam[e]->setEditText(Latin1(t.*EventTeamName[e]));
 }
 
 void TEFTrigger::FillAction(int a, const TTrigger& t) {
@@ -244,9 +242,9 @@ void TEFTrigger::FillAction(int a, const TTrigger& t) {
   if (kind == TParameterKind::Number || kind == TParameterKind::Waypoint) {
     ActionParm[a]->setValue(value);
   } else if (kind == TParameterKind::TeamType) {
-    ActionTeam[a]->setEditText(Text(t.*ActionTeamName[a]));
+    ActionTeam[a]->setEditText(Latin1(t.*ActionTeamName[a]));
   } else if (kind == TParameterKind::Trigger) {
-    ActionTrigger[a]->setEditText(Text(t.*ActionTriggerName[a]));
+    ActionTrigger[a]->setEditText(Latin1(t.*ActionTriggerName[a]));
   } else if (kind == TParameterKind::Sound || IsOffsetKind(kind)) {
     const int32_t index = ai::ActionIndex(value, kind == TParameterKind::Sound);
     ActionCombo[a]->setCurrentIndex(index >= 0 && index < ActionCombo[a]->count() ? index : -1);
@@ -257,10 +255,10 @@ void TEFTrigger::Fill(const TTrigger& trigger, const TScenario& scenario) {
   QStringList triggers, teams;
   int32_t i = -1;
   while (const TIniObject* o = scenario.NextObject(TObjectKind::Trigger, i))
-    triggers << Text(static_cast<const TTrigger*>(o)->Name);
+    triggers << Latin1(static_cast<const TTrigger*>(o)->Name);
   i = -1;
   while (const TIniObject* o = scenario.NextObject(TObjectKind::TeamType, i))
-    teams << Text(static_cast<const TTeamType*>(o)->Name);
+    teams << Latin1(static_cast<const TTeamType*>(o)->Name);
   for (QComboBox* box : ActionTrigger) {
     box->clear();
     box->addItems(triggers);
@@ -270,7 +268,7 @@ void TEFTrigger::Fill(const TTrigger& trigger, const TScenario& scenario) {
     box->addItems(teams);
   }
 
-  TriggerName->setText(Text(trigger.Name));
+  TriggerName->setText(Latin1(trigger.Name));
   TriggerType->setCurrentIndex(trigger.Value(1));
   Owner->setCurrentIndex(trigger.Value(2));
   {
@@ -297,7 +295,7 @@ void TEFTrigger::WriteEvent(int e, TTrigger& t) const {
   const TParameterKind kind = EventTypes.Kind(Event[e]->currentIndex());
   if (kind == TParameterKind::House || IsTypeKind(kind)) t.Value(EventValuePos[e]) = EventCombo[e]->currentIndex();
   else if (kind == TParameterKind::Number) t.Value(EventValuePos[e]) = EventParm[e]->value();
-  else if (kind == TParameterKind::TeamType) t.*EventTeamName[e] = CutTo(Bytes(EventTeam[e]->currentText()), ObjectNameMax);
+  else if (kind == TParameterKind::TeamType) t.*EventTeamName[e] = CutTo(Latin1(EventTeam[e]->currentText()), ObjectNameMax);
 }
 
 void TEFTrigger::WriteAction(int a, TTrigger& t) const {
@@ -306,15 +304,15 @@ void TEFTrigger::WriteAction(int a, TTrigger& t) const {
   if (kind == TParameterKind::Number || kind == TParameterKind::Waypoint)
     t.Value(ActionValuePos[a]) = ActionParm[a]->value();
   else if (kind == TParameterKind::TeamType)
-    t.*ActionTeamName[a] = CutTo(Bytes(ActionTeam[a]->currentText()), ObjectNameMax);
+    t.*ActionTeamName[a] = CutTo(Latin1(ActionTeam[a]->currentText()), ObjectNameMax);
   else if (kind == TParameterKind::Trigger)
-    t.*ActionTriggerName[a] = CutTo(Bytes(ActionTrigger[a]->currentText()), ObjectNameMax);
+    t.*ActionTriggerName[a] = CutTo(Latin1(ActionTrigger[a]->currentText()), ObjectNameMax);
   else if (kind == TParameterKind::Sound || IsOffsetKind(kind))
     t.Value(ActionValuePos[a]) = ai::ActionValue(ActionCombo[a]->currentIndex(), kind == TParameterKind::Sound);
 }
 
 void TEFTrigger::Write(TTrigger& t) const {
-  t.Name = CutTo(Bytes(TriggerName->text()), ObjectNameMax);
+  t.Name = CutTo(Latin1(TriggerName->text()), ObjectNameMax);
   t.Value(1) = TriggerType->currentIndex();
   t.Value(2) = Owner->currentIndex();
   t.Value(3) = EventOp->currentIndex();

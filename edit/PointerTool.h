@@ -102,7 +102,6 @@ public:
 
   // The pending pick or delete after the mode was chosen (from the mode menus too).
   void PerformPendingAction();
-  TPending PendingAction() const { return pending_; }
   void SetPendingAction(TPending p) { pending_ = p; }
 
   // Takes back a tentative placement; true when one was showing.

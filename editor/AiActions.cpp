@@ -96,12 +96,7 @@ TAiActions::TAiActions(TOpenScenarios& scenarios, TAiWindows& windows, QWidget* 
   menu_->setObjectName("AI1");
   AddMenuItem(this, menu_, "TeamTypes1", "&TeamTypes", QKeySequence(), [this] { EditTeamTypes(); });
   AddMenuItem(this, menu_, "Triggers1", "T&riggers", QKeySequence(), [this] { EditTriggers(); });
-  connect(&scenarios_, &TOpenScenarios::countChanged, this, [this](int count) {
-    menu_->menuAction()->setVisible(count > 0);
-    menu_->menuAction()->setEnabled(count > 0);
-  });
-  menu_->menuAction()->setVisible(false);
-  menu_->menuAction()->setEnabled(false);
+  scenarios_.ShowWhileOpen(menu_->menuAction());
 }
 
 void TAiActions::EditTriggers() {

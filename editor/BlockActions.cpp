@@ -34,12 +34,7 @@ TBlockActions::TBlockActions(TOpenScenarios& scenarios, TMapPane& pane, TModePan
   items_.push_back(AddMenuItem(this, menu_, "Pasteclip1", "P&aste clip", QKeySequence(Qt::CTRL | Qt::Key_P),
                                [this] { PasteBlock(true); }));
 
-  connect(&scenarios_, &TOpenScenarios::countChanged, this, [this](int count) {
-    menu_->menuAction()->setVisible(count > 0);
-    menu_->menuAction()->setEnabled(count > 0);
-  });
-  menu_->menuAction()->setVisible(false);
-  menu_->menuAction()->setEnabled(false);
+  scenarios_.ShowWhileOpen(menu_->menuAction());
 }
 
 bool TBlockActions::BlockSelected() const {

@@ -39,12 +39,7 @@ TCheckActions::TCheckActions(TOpenScenarios& scenarios, TProblems& problems, TMa
   AddMenuItem(this, menu_, "Checkscenario1", "Check scenario", Qt::Key_F7, [this] { problems_.CheckCurrent(); });
   connect(&problems_, &TProblems::findingActivated, this,
           [this](TScenarioDocument* d, const TLintFinding& f) { GoTo(d, f); });
-  connect(&scenarios_, &TOpenScenarios::countChanged, this, [this](int count) {
-    menu_->menuAction()->setVisible(count > 0);
-    menu_->menuAction()->setEnabled(count > 0);
-  });
-  menu_->menuAction()->setVisible(false);
-  menu_->menuAction()->setEnabled(false);
+  scenarios_.ShowWhileOpen(menu_->menuAction());
 }
 
 void TCheckActions::GoTo(TScenarioDocument* document, const TLintFinding& finding) {

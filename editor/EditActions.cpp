@@ -23,12 +23,7 @@ TEditActions::TEditActions(TOpenScenarios& scenarios, QWidget* window) : QObject
 
   connect(&scenarios_, &TOpenScenarios::currentChanged, this, [this] { ShowHistory(); });
   connect(&scenarios_, &TOpenScenarios::documentChanged, this, [this] { ShowHistory(); });
-  connect(&scenarios_, &TOpenScenarios::countChanged, this, [this](int count) {
-    menu_->menuAction()->setVisible(count > 0);
-    menu_->menuAction()->setEnabled(count > 0);
-  });
-  menu_->menuAction()->setVisible(false);
-  menu_->menuAction()->setEnabled(false);
+  scenarios_.ShowWhileOpen(menu_->menuAction());
   ShowHistory();
 }
 

@@ -34,6 +34,7 @@
 #include "editor/SettingsActions.h"
 #include "editor/ViewActions.h"
 #include "graphics/GrData.h"
+#include "qtutil/Latin1.h"
 #include "scenario/Scenario.h"
 
 TEditForm::TEditForm(TGrData& cache, TEditFormOptions options, QWidget* parent)
@@ -51,7 +52,7 @@ TEditForm::TEditForm(TGrData& cache, TEditFormOptions options, QWidget* parent)
   // The window shows a scenario before the parts do: they lay themselves out in the space it gives.
   connect(scenarios_, &TOpenScenarios::currentChanged, this, [this](TScenarioDocument* d) { ShowCurrent(d); });
   connect(scenarios_, &TOpenScenarios::currentEdited, this, [this](int32_t changes) {
-    if (changes & TChange::Settings) setWindowTitle(QString::fromStdString(scenarios_->Current()->Scenario().Title));
+    if (changes & TChange::Settings) setWindowTitle(Latin1(scenarios_->Current()->Scenario().Title));
     pane_->ShowEdits(changes);
   });
   connect(scenarios_, &TOpenScenarios::added, pane_, [this] {
@@ -133,7 +134,7 @@ void TEditForm::LinkSideButtons() {
 void TEditForm::ShowCurrent(TScenarioDocument* document) {
   if (document) {
     const TScenario& s = document->Scenario();
-    setWindowTitle(QString::fromStdString(s.Title));
+    setWindowTitle(Latin1(s.Title));
     cache_.SetTheater(s.Theater);
     if (ClientHeight() == 0) ShowWorkingWindow();
     LayOutPanes();

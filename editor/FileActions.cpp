@@ -8,7 +8,7 @@
 #include <QMenu>
 
 #include "core/Messages.h"
-#include "dialogs/Latin1.h"
+#include "qtutil/Latin1.h"
 #include "dialogs/NewScenarioForm.h"
 #include "dialogs/ScenarioPicker.h"
 #include "edit/IniEdits.h"
@@ -26,7 +26,7 @@ namespace {
 
 // The caption of a scenario's item: "&<i> <title>", and " *" while the scenario has unsaved changes.
 QString ScenarioCaption(int i, const TScenarioDocument& d) {
-  QString caption = QString("&%1 ").arg(i) + QString::fromStdString(d.Scenario().Title);
+  QString caption = QString("&%1 ").arg(i) + Latin1(d.Scenario().Title);
   if (d.Modified()) caption += " *";
   return caption;
 }
@@ -147,7 +147,7 @@ void TFileActions::NewScenario() {
   int theater = 0;
   if (!NewForm().Execute(fileName, theater)) return;
   scenarios_.Add(std::make_unique<TScenarioDocument>(
-      ::NewScenario(fileName.toLatin1().toStdString(), theater, scenarios_.LayerMask())));
+      ::NewScenario(Latin1(fileName), theater, scenarios_.LayerMask())));
 }
 
 bool TFileActions::ExportMapImage(const std::string& path, std::string& error) {

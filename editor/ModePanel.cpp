@@ -15,6 +15,7 @@
 #include "editor/MapPane.h"
 #include "editor/OpenScenarios.h"
 #include "graphics/GrData.h"
+#include "qtutil/Latin1.h"
 #include "qtutil/MenuItems.h"
 #include "scenario/MapObjects.h"
 #include "scenario/Scenario.h"
@@ -81,10 +82,7 @@ TModePanel::TModePanel(TOpenScenarios& scenarios, TMapPane& pane, TGrData& cache
     if (d) RefillLists();
   });
   connect(&scenarios_, &TOpenScenarios::currentEdited, this, [this](int32_t changes) { CurrentEdited(changes); });
-  connect(&scenarios_, &TOpenScenarios::countChanged, this, [this](int count) {
-    modeMenu_->menuAction()->setVisible(count > 0);
-    modeMenu_->menuAction()->setEnabled(count > 0);
-  });
+  scenarios_.ShowWhileOpen(modeMenu_->menuAction());
 }
 
 void TModePanel::BuildMenus(QWidget* window) {
@@ -110,8 +108,6 @@ void TModePanel::BuildMenus(QWidget* window) {
   fixedItem_->setCheckable(true);
   for (QMenu* menu : {popupMenu_, modeMenu_})
     connect(menu, &QMenu::aboutToShow, this, [this] { emit modeMenuAboutToShow(); });
-  modeMenu_->menuAction()->setVisible(false);
-  modeMenu_->menuAction()->setEnabled(false);
 }
 
 void TModePanel::BuildPanel() {
@@ -151,7 +147,7 @@ void TModePanel::BuildPanel() {
   connect(ListBox(CellTriggerList), &QListWidget::itemDoubleClicked, this, [this] {
     const QListWidgetItem* item = ListBox(CellTriggerList)->currentItem();
     if (scenarios_.Current() && item && item->isSelected())
-      emit cellTriggerActivated(item->text().toLatin1().toStdString());
+      emit cellTriggerActivated(Latin1(item->text()));
   });
   notebook_->addWidget(new QWidget(notebook_));  // page 10: no list
 

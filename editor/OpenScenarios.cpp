@@ -1,5 +1,6 @@
 #include "editor/OpenScenarios.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QWidget>
 #include <algorithm>
@@ -62,6 +63,15 @@ void TOpenScenarios::Changed(TScenarioDocument* document, int32_t changes) {
     else if (changes) emit currentEdited(changes);
   }
   emit documentChanged(document);
+}
+
+void TOpenScenarios::ShowWhileOpen(QAction* item) {
+  const auto show = [item](int count) {
+    item->setVisible(count > 0);
+    item->setEnabled(count > 0);
+  };
+  show(Count());
+  connect(this, &TOpenScenarios::countChanged, item, show);
 }
 
 void TOpenScenarios::CheckMapSize() const {

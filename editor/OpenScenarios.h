@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QWidget;
 class TScenario;
 class TScenarioDocument;
@@ -63,6 +64,8 @@ public:
   void ForgetChanges();
   // Says so when the current scenario's map is larger than the game's older versions take.
   void CheckMapSize() const;
+  // The menu item (or menu) shows, enabled, while a scenario is open, and is hidden otherwise.
+  void ShowWhileOpen(QAction* item);
 
   // Asks for the file name of "Save as" (empty: cancelled); replaceable by tests.
   std::function<QString(const QString& proposed)> askSaveFileName;

@@ -1,7 +1,7 @@
 #include "editor/Problems.h"
 
 #include "core/Messages.h"
-#include "dialogs/Latin1.h"
+#include "qtutil/Latin1.h"
 #include "dialogs/ProblemsForm.h"
 #include "edit/ScenarioDocument.h"
 #include "editor/OpenScenarios.h"

@@ -9,7 +9,7 @@
 #include <ctime>
 
 #include "core/Messages.h"
-#include "dialogs/Latin1.h"
+#include "qtutil/Latin1.h"
 #include "edit/Recovery.h"
 #include "edit/ScenarioDocument.h"
 #include "editor/OpenScenarios.h"

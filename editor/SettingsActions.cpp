@@ -10,6 +10,7 @@
 #include "edit/LineBreaks.h"
 #include "edit/ScenarioDocument.h"
 #include "editor/OpenScenarios.h"
+#include "qtutil/Latin1.h"
 #include "qtutil/MenuItems.h"
 #include "scenario/Scenario.h"
 
@@ -21,12 +22,7 @@ TSettingsActions::TSettingsActions(TOpenScenarios& scenarios, QWidget* window)
   AddMenuItem(this, iniMenu_, "Houses1", "&Houses", QKeySequence(), [this] { EditHouses(); });
   AddMenuItem(this, iniMenu_, "Basic1", "&Basic", QKeySequence(), [this] { EditBasic(); });
   textItem_ = AddMenuItem(this, nullptr, "Text1", "Te&xt", QKeySequence(Qt::CTRL | Qt::Key_T), [this] { EditAsText(); });
-  connect(&scenarios_, &TOpenScenarios::countChanged, this, [this](int count) {
-    iniMenu_->menuAction()->setVisible(count > 0);
-    iniMenu_->menuAction()->setEnabled(count > 0);
-  });
-  iniMenu_->menuAction()->setVisible(false);
-  iniMenu_->menuAction()->setEnabled(false);
+  scenarios_.ShowWhileOpen(iniMenu_->menuAction());
 }
 
 THouseForm& TSettingsActions::HouseForm() {
@@ -61,7 +57,7 @@ void TSettingsActions::EditAsText() {
   scenarios_.WithCurrent([this](TScenarioDocument& d) {
     TScenario& scenario = d.Scenario();
     TEFText& window = TextForm();
-    window.setWindowTitle(QString::fromLatin1(scenario.FileName.c_str()));
+    window.setWindowTitle(Latin1(scenario.FileName));
     // The text a save would write now, with the same messages; the final line break is not part of
     // what is loaded back.
     const std::string shown = SavedText(scenario);

@@ -51,16 +51,7 @@ TViewActions::TViewActions(TOpenScenarios& scenarios, TMapPane& pane, QWidget* w
   visibleForm_ = new TSetVisibleForm(window);
 
   connect(&pane_, &TMapPane::viewSettingsChanged, this, [this] { ShowViewSettings(); });
-  connect(&scenarios_, &TOpenScenarios::countChanged, this, [this](int count) {
-    for (QAction* item : {zoomItem_, gridItem_, visibleMenu_->menuAction()}) {
-      item->setVisible(count > 0);
-      item->setEnabled(count > 0);
-    }
-  });
-  for (QAction* item : {zoomItem_, gridItem_, visibleMenu_->menuAction()}) {
-    item->setVisible(false);
-    item->setEnabled(false);
-  }
+  for (QAction* item : {zoomItem_, gridItem_, visibleMenu_->menuAction()}) scenarios_.ShowWhileOpen(item);
   ShowViewSettings();
 }
 

@@ -11,14 +11,7 @@
 #include <QVBoxLayout>
 
 #include "archive/MixBrowser.h"
-
-namespace {
-
-QString Latin1Text(const std::string& text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
+#include "qtutil/Latin1.h"
 
 TExploreMix::TExploreMix(QWidget* parent) : QDialog(parent) {
   setObjectName("ExploreMix");
@@ -109,12 +102,12 @@ void TExploreMix::FillList(int select) {
   TMixBrowser* b = Current();
   ListBox1->clear();
   if (!b) return;
-  for (const std::string& row : b->RowTexts()) ListBox1->addItem(Latin1Text(row));
+  for (const std::string& row : b->RowTexts()) ListBox1->addItem(Latin1(row));
   if (select >= 0 && select < ListBox1->count()) {
     ListBox1->setCurrentRow(select);
     ListBox1->scrollToItem(ListBox1->item(select));
   }
-  PathLabel->setText(Latin1Text(b->Title()));
+  PathLabel->setText(Latin1(b->Title()));
   Button3->setEnabled(levels_.size() > 1);
 }
 
@@ -125,7 +118,7 @@ void TExploreMix::Button1Click() {
     Edit1->setFocus();
     return;
   }
-  const int row = b->Find(Edit1->text().toLatin1().toStdString());
+  const int row = b->Find(Latin1(Edit1->text()));
   if (row >= 0) FillList(row);
 }
 

@@ -2,8 +2,13 @@
 // Helpers for window tests on the offscreen platform.
 
 #include <QPoint>
+#include <QString>
 #include <QWidget>
 #include <functional>
+#include <string>
+
+// A standard string as a QString (UTF-8).
+inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 namespace guitest {
 

@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 
+#include "GuiTestUtil.h"
 #include "app/CommandLine.h"
 #include "app/MainForm.h"
 #include "app/Settings.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Sets an environment variable for the scope (unset: null), and puts the old value back.
 class TScopedEnv {

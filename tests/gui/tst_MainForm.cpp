@@ -28,7 +28,6 @@
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The executable in a directory of its own, the working directory somewhere else; messages recorded.
 struct StartupRun {

@@ -35,7 +35,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 std::vector<fs::path> RecoveryFiles(const std::string& dir) {
   std::vector<fs::path> files;

@@ -20,7 +20,6 @@
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A working directory with scenario files, the demo data set open as the program opens it, messages
 // recorded.

@@ -16,7 +16,6 @@
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Chooses a directory in the dialog's tree as a user's selection does.
 void Choose(QWidget* dialog, const QString& path) {

@@ -57,7 +57,6 @@ TProcessRun RunProgram(const char* program, const QStringList& args) {
   return r;
 }
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The rows of the problems window as lint prints them.
 std::string Rows(TProblemsForm& window) {

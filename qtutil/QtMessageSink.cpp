@@ -1,16 +1,12 @@
-#include "app/QtMessageSink.h"
+#include "qtutil/QtMessageSink.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-namespace {
-
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-
-}  // namespace
+#include "qtutil/Latin1.h"
 
 void TQtMessageSink::Show(const std::string& text, const std::string& caption) {
-  QMessageBox box(QMessageBox::NoIcon, Q(caption), Q(text), QMessageBox::Ok, QApplication::activeWindow());
+  QMessageBox box(QMessageBox::NoIcon, Latin1(caption), Latin1(text), QMessageBox::Ok, QApplication::activeWindow());
   box.exec();
 }
 
@@ -24,7 +20,7 @@ TModalResult TQtMessageSink::Ask(const std::string& text, const std::string& cap
     case TMsgButtons::YesNoCancel: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     case TMsgButtons::SaveDiscardCancel: b = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel; break;
   }
-  QMessageBox box(icon, Q(caption), Q(text), b, QApplication::activeWindow());
+  QMessageBox box(icon, Latin1(caption), Latin1(text), b, QApplication::activeWindow());
   switch (box.exec()) {
     case QMessageBox::Ok: return TModalResult::Ok;
     case QMessageBox::Yes:
