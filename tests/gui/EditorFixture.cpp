@@ -1,5 +1,7 @@
 #include "EditorFixture.h"
 
+#include "GuiTestUtil.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QTest>
@@ -51,7 +53,7 @@ EditorRun::EditorRun(TEditFormOptions options, bool show) {
   form_->askSaveFileName = [](const QString&) { return QString(); };
   if (show) {
     form_->show();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !form_->FirstActivation(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !form_->FirstActivation(); }, EventWaitMs));
   }
 }
 
@@ -63,7 +65,6 @@ EditorRun::~EditorRun() {
   pictures_.reset();
   cache_.reset();
   CloseDataSet();
-  QDir::setCurrent(oldCwd_);
 }
 
 TImageControl& EditorRun::screen() { return *form_->findChild<TImageControl*>("Screen"); }

@@ -11,6 +11,7 @@
 
 #include "core/Messages.h"
 #include "editor/EditForm.h"
+#include "testutil/ScopedGuards.h"
 #include "testutil/TestUtil.h"
 
 class TGrData;
@@ -47,7 +48,7 @@ public:
 
 private:
   TScopedMessageSink scoped_{&messages};
-  QString oldCwd_ = QDir::currentPath();
+  testutil::ScopedCurrentDir cwd_;
   std::unique_ptr<TGrData> cache_;
   std::unique_ptr<TImageCachePictures> pictures_;
   std::unique_ptr<TEditForm> form_;

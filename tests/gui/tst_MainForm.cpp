@@ -24,6 +24,7 @@
 #include "graphics/GameData.h"
 #include "graphics/GrData.h"
 #include "testutil/DemoDataDir.h"
+#include "testutil/ScopedGuards.h"
 #include "testutil/TestUtil.h"
 
 namespace {
@@ -33,7 +34,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // The executable in a directory of its own, the working directory somewhere else; messages recorded.
 struct StartupRun {
   testutil::TempDir exe, work;
-  QString oldCwd = QDir::currentPath();
+  testutil::ScopedCurrentDir cwd;
   TRecordingSink messages;
   TScopedMessageSink scoped{&messages};
   StartupRun() {
@@ -41,7 +42,6 @@ struct StartupRun {
     QDir::setCurrent(Q(work.str()));
   }
   ~StartupRun() {
-    QDir::setCurrent(oldCwd);
     TMainForm::ExecutableDir().clear();
   }
   std::string SettingsFile() const { return exe.file("VELKOR.ini"); }
@@ -459,8 +459,7 @@ TEST(MainForm, HiddenMainWindowIsOffScreen) {
 TEST(MainForm, UnwritableExecutableDirectoryUsesTheUserConfigDirectory) {
   StartupRun run;
   testutil::TempDir config;
-  const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
-  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.str()));
+  testutil::ScopedEnv configHome("XDG_CONFIG_HOME", config.str());
   // A directory that cannot be written to (it does not even exist; as root, permission bits would not stop us).
   TMainForm::ExecutableDir() = Q(run.work.file("no/such/dir"));
   QDir::setCurrent(Q(testutil::DemoDataDir()));
@@ -470,6 +469,4 @@ TEST(MainForm, UnwritableExecutableDirectoryUsesTheUserConfigDirectory) {
     EXPECT_EQ(form.Settings()->FilePath(), Q(config.file("velkor/VELKOR.ini")));
   }
   EXPECT_TRUE(QFile::exists(Q(config.file("velkor/VELKOR.ini"))));
-  if (oldConfig.isNull()) qunsetenv("XDG_CONFIG_HOME");
-  else qputenv("XDG_CONFIG_HOME", oldConfig);
 }

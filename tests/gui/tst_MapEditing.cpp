@@ -287,7 +287,7 @@ TEST(MapEditing, UndoAndRedoShortcutsAndHistoryPerScenario) {
   Map map{run};
   TEditForm& f = run.form();
   f.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f, guitest::EventWaitMs));
   SelectType(f, TEditMode::Overlay, "BRIK");
   map.Click(WorkX, WorkY);
   TScenarioDocument* second = f.CurrentDocument();

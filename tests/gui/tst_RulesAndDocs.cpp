@@ -182,7 +182,7 @@ TEST(DocsMenu, ManualAndTutorialWindowsShowTheirTexts) {
     SCOPED_TRACE(r.caption);
     ASSERT_GT(r.text.size(), 1000);
     f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, guitest::EventWaitMs));
     QTest::keyClick(&run.screen(), r.key);
     TEFDoc* window = r.key == Qt::Key_F11 ? f.DocCommands().DocWindow() : f.DocCommands().TutorialWindow();
     ASSERT_NE(window, nullptr);

@@ -274,7 +274,7 @@ TEST(SettingsWindows, TextModeShowsTheSavedTextAndAppliesEditsAsOneStep) {
     });
     if (esc) {
       f.activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&f, guitest::EventWaitMs));
       QTest::keyClick(&run.screen(), Qt::Key_T, Qt::ControlModifier);
     } else {
       f.findChild<QToolButton*>("SpeedButton6")->click();
