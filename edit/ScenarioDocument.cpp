@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ReplaceFile.h"
 #include "edit/EditSteps.h"
 #include "edit/ObjectCopy.h"
 #include "scenario/Scenario.h"
@@ -44,6 +45,13 @@ std::string TScenarioDocument::SavedText() {
 
 bool TScenarioDocument::Save(const std::string& directory) {
   if (!scenario_->SaveText(directory, SavedText())) return false;
+  history_.SetClean();
+  Announce(0);
+  return true;
+}
+
+bool TScenarioDocument::SaveTo(const std::string& path, const std::string& text, std::string* error) {
+  if (!ReplaceFile(path, text, error)) return false;
   history_.SetClean();
   Announce(0);
   return true;

@@ -2,6 +2,7 @@
 // undo and redo, and the questions that keep unsaved changes from being lost.
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include "core/Messages.h"
 #include "edit/ModeLists.h"
 #include "edit/ScenarioDocument.h"
+#include "edit/ScenarioSaving.h"
 #include "editor/DocCommands.h"
 #include "editor/EditForm.h"
 #include "editor/RecoveryCommands.h"
@@ -143,12 +145,14 @@ bool TEditForm::OpenFromDialog() {
     return false;
   }
   // The whole name of the chosen line's file: the line itself shows at most 12 characters of it.
-  return LoadAndShow(name, [&] {
+  // A file of the picker's list lies in the current directory; that is the scenario's own file.
+  return LoadAndShow(name, fromArchive ? std::string() : ScenarioSavePath("", name), [&] {
     return fromArchive ? OpenScenarioFromArchive(name, view_.VisibleMask) : OpenScenarioFromFile("", name, view_.VisibleMask);
   });
 }
 
-bool TEditForm::LoadAndShow(const std::string& name, const std::function<std::unique_ptr<TScenario>()>& load) {
+bool TEditForm::LoadAndShow(const std::string& name, const std::string& ownPath,
+                            const std::function<std::unique_ptr<TScenario>()>& load) {
   std::unique_ptr<TScenario> s;
   std::vector<TLintFinding> messages = tools_->GatherLoadMessages([&] { s = load(); });
   if (s->Status != 0) {
@@ -157,23 +161,27 @@ bool TEditForm::LoadAndShow(const std::string& name, const std::function<std::un
     return false;
   }
   auto document = std::make_unique<TScenarioDocument>(std::move(s));
+  document->SetFilePath(ownPath);
   TScenarioDocument* d = document.get();
   AddAndShow(std::move(document));
   tools_->ShowLoadMessages(d, name, std::move(messages));
   return true;
 }
 
-bool TEditForm::OpenFile(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.exists()) {
-    ShowMessage("File '" + path.toStdString() + "' not found.");
+bool TEditForm::OpenFile(const std::string& path) {
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::exists(path, ec)) {
+    ShowMessage("File '" + path + "' not found.");
     return false;
   }
-  std::string dir = info.path().toStdString();
+  const std::filesystem::path p(path);
+  std::string dir = p.parent_path().string();
   if (!dir.empty() && dir.back() != '/') dir += '/';
-  const std::string name = info.fileName().toStdString();
-  return LoadAndShow(name, [&] { return OpenScenarioFromFile(dir, name, view_.VisibleMask); });
+  const std::string name = p.filename().string();
+  return LoadAndShow(name, ScenarioSavePath(path, ""), [&] { return OpenScenarioFromFile(dir, name, view_.VisibleMask); });
 }
+
+bool TEditForm::OpenFile(const QString& path) { return OpenFile(QFile::encodeName(path).toStdString()); }
 
 void TEditForm::CheckMapSize() {
   if (!current_) return;
@@ -181,49 +189,66 @@ void TEditForm::CheckMapSize() {
   if (s.MapWidth * s.MapHeight > MapSizeLimit) ShowMessage("Width * Height > 9216 - need V 2.0.");
 }
 
+bool TEditForm::WriteCurrent(const std::string& target, const std::string& newName) {
+  TScenarioDocument& d = *current_;
+  // Taken once: the text checked is the text written.
+  const std::string text = d.SavedText();
+  const std::string tooLarge = ScenarioTextSizeProblem(text.size(), "The scenario '" + target + "'");
+  if (!tooLarge.empty()) {
+    ShowMessage(tooLarge + " Nothing was saved.");
+    return false;
+  }
+  if (SaveAsksBeforeReplacing(target, d.FilePath()) &&
+      AskMessage("The scenario '" + target + "' already exists. Overwrite ?", "Warning", TMsgButtons::OkCancel) !=
+          TModalResult::Ok)
+    return false;
+  CheckMapSize();
+  std::string error;
+  if (!d.SaveTo(target, text, &error)) {
+    ShowMessage(SaveFailedMessage(target, error));
+    return false;
+  }
+  // From now on the scenario's own file, and under the chosen name.
+  d.SetFilePath(target);
+  if (!newName.empty()) {
+    d.Scenario().Rename(newName);
+    setWindowTitle(Q(d.Scenario().Title));
+    UpdateFileMenu();
+  }
+  ShowMessage("Saved to '" + target + "'.");
+  return true;
+}
+
 bool TEditForm::SaveCurrent() {
   if (!current_) return false;
   EndGestures();
-  TScenario& s = current_->Scenario();
-  const std::string path = saveDirectory_ + s.FileName;
-  std::error_code ec;
-  if (std::filesystem::exists(path, ec)) {
-    if (AskMessage("The scenario '" + saveDirectory_ + s.FileName + "' already exists. Overwrite ?", "Warning",
-                   TMsgButtons::OkCancel) != TModalResult::Ok)
-      return false;
-  }
-  CheckMapSize();
-  if (current_->Save(saveDirectory_)) {
-    ShowMessage("Saved.");
-    return true;
-  }
-  ShowMessage("Error.");
-  return false;
+  return WriteCurrent(ScenarioSavePath(current_->FilePath(), current_->Scenario().FileName), std::string());
 }
 
 bool TEditForm::SaveCurrentAs() {
   if (!current_) return false;
   EndGestures();
-  TScenario& s = current_->Scenario();
-  const QString chosen = askSaveFileName ? askSaveFileName(Q(s.FileName)) : QString();
+  const TScenarioDocument& d = *current_;
+  const QString proposed = d.FilePath().empty() ? Q(d.Scenario().FileName) : QFile::decodeName(QByteArray::fromStdString(d.FilePath()));
+  const QString chosen = askSaveFileName ? askSaveFileName(proposed) : QString();
   if (chosen.isEmpty()) return false;
-  const QFileInfo info(chosen);
-  s.Rename(info.fileName().toStdString());
-  setWindowTitle(Q(s.Title));
-  std::string dir = info.absolutePath().toStdString();
-  if (dir.empty() || dir.back() != '/') dir += '/';
-  saveDirectory_ = dir;
-  const bool saved = SaveCurrent();
-  saveDirectory_.clear();
-  UpdateFileMenu();
-  return saved;
+  // The system's bytes of the chosen path; nothing changes before the file is written.
+  const std::string target = ScenarioSavePath(QFile::encodeName(chosen).toStdString(), "");
+  const std::string name = std::filesystem::path(target).filename().string();
+  const std::string refused = ChosenScenarioNameProblem(name);
+  if (!refused.empty()) {
+    ShowMessage(refused);
+    return false;
+  }
+  return WriteCurrent(target, name);
 }
 
 bool TEditForm::ConfirmClose(TScenarioDocument* document) {
   if (!document || !document->Modified()) return true;
   if (document != current_) SetCurrentScenario(document);
   FlushRedraws();
-  switch (AskMessage("Save changes to " + document->Scenario().FileName + "?", ApplicationTitle,
+  const std::string& file = document->FilePath().empty() ? document->Scenario().FileName : document->FilePath();
+  switch (AskMessage("Save changes to " + file + "?", ApplicationTitle,
                      TMsgButtons::SaveDiscardCancel)) {
     case TModalResult::Yes: return SaveCurrent();
     case TModalResult::No: return true;

@@ -78,8 +78,9 @@ TEditForm::TEditForm(TGrData& cache, TEditFormOptions options, QWidget* parent)
   pointer_ = std::make_unique<TPointerTool>(static_cast<TPointerHost&>(*this));
   auto* picker = new TFSScenario(this);
   picker_ = picker;
-  refreshPicker = [picker] { picker->Refresh(); };
   pickScenario = [picker](std::string& fileName, bool& fromArchive) {
+    // Listed afresh each time: files saved since it last showed are there too.
+    picker->Refresh();
     if (picker->exec() != QDialog::Accepted) return false;
     fileName = picker->SelectedFileName();
     fromArchive = picker->SelectedFromArchive();
@@ -92,6 +93,9 @@ TEditForm::TEditForm(TGrData& cache, TEditFormOptions options, QWidget* parent)
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix("ini");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The editor asks about replacing a file itself, naming it, and only when it is not the
+    // scenario's own file: one question, not two.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
     return dialog.selectedFiles().first();
   };
@@ -404,10 +408,9 @@ void TEditForm::FormActivate() {
   firstActivation_ = false;
   rules_->PrepareRulesMenu();
   const bool screenshot = !options_.screenshotFile.isEmpty();
-  if (refreshPicker && !screenshot) refreshPicker();
   // Changes a previous run could not save come first; opened, they stand in for the picker.
   if (!screenshot) recovery_->OfferAtStart();
-  if (!options_.scenarioArg.isEmpty()) OpenFile(options_.scenarioArg);
+  if (!options_.scenarioArg.empty()) OpenFile(options_.scenarioArg);
   if (!current_ && !screenshot) OpenFromDialog();
   if (screenshot) TakeScreenshot();
 }

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "edit/BlockCommands.h"
@@ -44,8 +45,8 @@ class TRecoveryCommands;
 
 // What the program hands the editor window when it shows it.
 struct TEditFormOptions {
-  // A scenario file to open at start (instead of the picker), or empty.
-  QString scenarioArg;
+  // A scenario file to open at start (instead of the picker), or empty; the system's bytes.
+  std::string scenarioArg;
   // When not empty: after start-up, write a picture of the whole window here as PNG and close.
   QString screenshotFile;
   // The window size for the screenshot (empty: maximized on the screen).
@@ -54,7 +55,7 @@ struct TEditFormOptions {
   int refreshDelay = 25;
   // The directory of the editor's own archives (the MixPath1 setting), where the rules files are
   // read and written; empty: the current directory.
-  QString mixPath1;
+  std::string mixPath1;
   // The messages of loading a scenario go to the problems window instead of one box each. Off for a
   // window made without settings; the program sets it from [Options] MessagesInList (default on).
   bool messagesInList = false;
@@ -105,12 +106,10 @@ public:
   TToolsCommands& ToolsCommands() const { return *tools_; }
   TRecoveryCommands& Recovery() const { return *recovery_; }
 
-  // Shows the scenario picker; false when it was cancelled. Otherwise `fileName` is the chosen
+  // Shows the scenario picker, listed afresh; false when it was cancelled. Otherwise `fileName` is the chosen
   // scenario's whole file or entry name (empty when no line was selected) and `fromArchive` whether it
   // is an entry of the scenario archive. Replaceable by tests.
   std::function<bool(std::string& fileName, bool& fromArchive)> pickScenario;
-  // Fills the picker's list again (at start-up).
-  std::function<void()> refreshPicker;
   // Asks for the file name of "Save as" (empty: cancelled); replaceable by tests.
   std::function<QString(const QString& proposed)> askSaveFileName;
 
@@ -133,6 +132,8 @@ public:
   void SetCurrentScenario(TScenarioDocument* document);
   void UpdateFileMenu();
   bool OpenFromDialog();
+  // Opens a scenario file (the path as the system's bytes, or as text); it is the scenario's own file.
+  bool OpenFile(const std::string& path);
   bool OpenFile(const QString& path);
   void AddAndShow(std::unique_ptr<TScenarioDocument> document);
   bool SaveCurrent();
@@ -255,7 +256,13 @@ private:
   void EndGestures();
   // Opens a scenario from `load` with its load messages gathered (editor/ToolsCommands.h); on a
   // failed load (Status not 0) says "Error <status>." and returns false.
-  bool LoadAndShow(const std::string& name, const std::function<std::unique_ptr<TScenario>()>& load);
+  // `ownPath` is the file the scenario comes from (empty: none of its own).
+  bool LoadAndShow(const std::string& name, const std::string& ownPath,
+                   const std::function<std::unique_ptr<TScenario>()>& load);
+  // Saves the current scenario to `target` (asking before it replaces another file, refusing a text
+  // loading would refuse), and on success makes it the scenario's own file, renamed to `newName`
+  // when that is not empty. On failure or a No nothing changes and the scenario stays changed.
+  bool WriteCurrent(const std::string& target, const std::string& newName);
 
   TGrData& cache_;
   TEditFormOptions options_;
@@ -278,7 +285,6 @@ private:
 
   // files
   bool firstActivation_ = true;
-  std::string saveDirectory_;
   std::vector<std::unique_ptr<TScenarioDocument>> openScenarios_;
   TScenarioDocument* current_ = nullptr;
   std::vector<int> listenerIds_;

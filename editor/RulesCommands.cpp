@@ -42,8 +42,8 @@ bool ReadDefaultCopy(TMixFile* archive, const std::string& entry, std::string& t
 
 }  // namespace
 
-TRulesCommands::TRulesCommands(TEditForm& form, const QString& dataDirectory)
-    : QObject(&form), form_(form), dataDirectory_(dataDirectory.toStdString()) {
+TRulesCommands::TRulesCommands(TEditForm& form, const std::string& dataDirectory)
+    : QObject(&form), form_(form), dataDirectory_(dataDirectory) {
   setObjectName("RulesCommands");
   if (!dataDirectory_.empty() && dataDirectory_.back() != '/') dataDirectory_ += '/';
 }

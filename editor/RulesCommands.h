@@ -21,7 +21,7 @@ class TRulesCommands : public QObject {
 public:
   // dataDirectory: the directory of the editor's own archives (the MixPath1 setting); empty for the
   // current directory.
-  TRulesCommands(TEditForm& form, const QString& dataDirectory);
+  TRulesCommands(TEditForm& form, const std::string& dataDirectory);
 
   // The Rules and Mix menus at the end of the bar.
   void AddMenus(QMenuBar* bar);

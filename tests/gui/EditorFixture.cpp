@@ -42,7 +42,7 @@ EditorRun::EditorRun(TEditFormOptions options, bool show) {
 
   if (options.refreshDelay == 25) options.refreshDelay = 5;
   form_ = std::make_unique<TEditForm>(*cache_, options);
-  form_->refreshPicker = nullptr;
+  realPickScenario = form_->pickScenario;
   form_->pickScenario = [this](std::string& fileName, bool& fromArchive) {
     ++pickerCalls;
     if (pickAnswer.isEmpty()) return false;
@@ -50,6 +50,7 @@ EditorRun::EditorRun(TEditFormOptions options, bool show) {
     fromArchive = pickAnswer.startsWith("mix");
     return true;
   };
+  realAskSaveFileName = form_->askSaveFileName;
   form_->askSaveFileName = [](const QString&) { return QString(); };
   if (show) {
     form_->show();

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,10 @@ public:
   // What the picker answers: the line of the chosen scenario, or empty for Cancel.
   QString pickAnswer;
   int pickerCalls = 0;
+  // The window's own Save as question (a file dialog); the run answers it with Cancel instead.
+  std::function<QString(const QString&)> realAskSaveFileName;
+  // The window's own scenario picker (the dialog); the run answers from pickAnswer instead.
+  std::function<bool(std::string&, bool&)> realPickScenario;
   testutil::TempDir work;
 
 private:

@@ -377,6 +377,26 @@ TEST(MainForm, NonsenseInTheSettingsFileNeverStopsTheStart) {
   }
 }
 
+// A --data directory whose name is in Latin-1 (no UTF-8, so no text gives it back) is used by its
+// bytes; the settings file, which could not give it back, keeps what it had.
+TEST(MainForm, ALatin1DataDirectoryIsUsedByItsBytes) {
+  StartupRun run;
+  run.Store("Paths/MixPath1", "/somewhere/else/");
+  const std::string data = run.work.file("d\xe9mo");
+  std::filesystem::create_directory(data);
+  for (const auto& entry : std::filesystem::directory_iterator(testutil::DemoDataDir()))
+    std::filesystem::create_symlink(entry.path(), data + "/" + entry.path().filename().string());
+  TMainForm form;
+  form.SetCommandLine(ParseCommandLineBytes({"velkor", "--data", data}));
+  NoModalExpected guard;
+  ASSERT_TRUE(form.Startup());
+  EXPECT_EQ(form.MixPath1Bytes(), data + "/");
+  EXPECT_TRUE(run.messages.entries.empty());
+  EXPECT_EQ(form.EditorOptions().mixPath1, data + "/");
+  QSettings written(Q(run.SettingsFile()), QSettings::IniFormat);
+  EXPECT_EQ(written.value("Paths/MixPath1").toString(), "/somewhere/else/");
+}
+
 TEST(MainForm, ASettingsFileThatCannotBeUsedStillStarts) {
   StartupRun run;
   // A directory where the settings file should be: nothing can be read from or written to it.

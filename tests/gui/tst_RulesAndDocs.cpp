@@ -36,7 +36,7 @@ struct RulesRun {
   std::unique_ptr<EditorRun> run;
   RulesRun() {
     TEditFormOptions options;
-    options.mixPath1 = QString::fromStdString(data.str());
+    options.mixPath1 = data.str();
     run = std::make_unique<EditorRun>(options);
   }
   TEditForm& form() { return run->form(); }
@@ -270,7 +270,7 @@ TEST(DocsMenu, EveryExampleLoadsWithoutAMessageAndResavesByteIdentically) {
     // Saving writes scu01ea.ini into the current directory, the example's text to the byte.
     std::filesystem::remove(run.WorkFile("scu01ea.ini"));
     run.Trigger("Savescenario1");
-    EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{"Saved."});
+    EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{"Saved to '" + run.WorkFile("scu01ea.ini") + "'."});
     EXPECT_EQ(testutil::ReadFile(run.WorkFile("scu01ea.ini")), TDocCommands::ExampleText(tag));
   }
 }
