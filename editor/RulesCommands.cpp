@@ -133,17 +133,23 @@ void TRulesCommands::EditDefaultRules(int kind) {
 
 void TRulesCommands::SaveRulesText() {
   TEFRich& window = RichForm();
-  if (window.exec() == QDialog::Accepted) {
-    const std::string text = window.Text();
-    const std::string path = RulesPath();
+  const std::string path = RulesPath();
+  // The window stays, with the text, until the file is written or the user lets the text go.
+  window.save = [path](const std::string& text) {
     std::error_code ec;
     const bool exists = std::filesystem::exists(path, ec);
-    if (!exists || AskMessage("Overwrite ini file ?", "File exists.", TMsgButtons::YesNo) == TModalResult::Yes) {
-      std::string reason;
-      if (!ReplaceFile(path, text, &reason))
-        ShowMessage("There was an error writing the file " + path + ": " + reason + ".");
+    if (exists && AskMessage("Overwrite ini file ?", "File exists.", TMsgButtons::YesNo) != TModalResult::Yes)
+      return false;
+    std::string reason;
+    if (!ReplaceFile(path, text, &reason)) {
+      ShowMessage("There was an error writing the file " + path + ": " + reason + ".");
+      return false;
     }
-  }
+    return true;
+  };
+  window.saveQuestion = "Save changes to " + path + "?";
+  window.exec();
+  window.save = nullptr;
   window.Clear();
 }
 
