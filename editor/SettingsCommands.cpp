@@ -7,10 +7,13 @@
 #include "dialogs/BasicForm.h"
 #include "dialogs/HousesForm.h"
 #include "dialogs/NewScenarioForm.h"
+#include "core/Messages.h"
 #include "dialogs/TextForm.h"
 #include "edit/IniEdits.h"
 #include "edit/LineBreaks.h"
 #include "edit/ScenarioDocument.h"
+#include "edit/ScenarioSaving.h"
+#include "editor/ToolsCommands.h"
 #include "editor/EditForm.h"
 #include "scenario/Scenario.h"
 
@@ -103,7 +106,20 @@ void TSettingsCommands::Text1Click() {
   // what is loaded back.
   const std::string shown = SavedText(scenario);
   window.SetText(shown);
-  if (window.exec() == QDialog::Accepted)
-    edits::ApplyScenarioText(*document, WithoutFinalLineBreak(shown), WithoutFinalLineBreak(window.Text()));
+  // A text that loading would refuse from a file is not applied; the window keeps it for editing.
+  window.save = [](const std::string& text) {
+    const std::string refused = ScenarioTextSizeProblem(text.size(), "The text");
+    if (!refused.empty()) ShowMessage(refused + " It is not applied.");
+    return refused.empty();
+  };
+  const bool accepted = window.exec() == QDialog::Accepted;
+  window.save = nullptr;
+  if (accepted) {
+    // Its load messages go where a file's go: the problems window, or one box each.
+    const std::string text = WithoutFinalLineBreak(window.Text());
+    std::vector<TLintFinding> messages = form_.ToolsCommands().GatherLoadMessages(
+        [&] { edits::ApplyScenarioText(*document, WithoutFinalLineBreak(shown), text); });
+    form_.ToolsCommands().ShowLoadMessages(document, scenario.FileName + " (text mode)", std::move(messages));
+  }
   window.Clear();
 }
