@@ -24,6 +24,7 @@
 
 class QAction;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QScrollBar;
 class QStackedWidget;
@@ -127,6 +128,9 @@ public:
   void SetMode(int m) override;
   void UpdatePreview();
   void RefillLists();
+  // The number of the waypoint chosen in the waypoint list (-1 none), and its line.
+  int SelectedWaypoint() const;
+  QListWidgetItem* WaypointItem(int number) const;
 
   // --- open scenarios and file commands
   void SetCurrentScenario(TScenarioDocument* document);

@@ -34,7 +34,19 @@ void SelectText(QListWidget* list, const std::string& text) {
   else if (list->count() > 0) list->setCurrentRow(0);
 }
 
+// The waypoint list's items carry their waypoint's number: the list is in object order, so a row
+// says nothing about which waypoint it is.
+int WaypointOfItem(const QListWidgetItem* item) { return item ? item->data(Qt::UserRole).toInt() : -1; }
+
 }  // namespace
+
+int TEditForm::SelectedWaypoint() const { return WaypointOfItem(lists_[8]->currentItem()); }
+
+QListWidgetItem* TEditForm::WaypointItem(int number) const {
+  for (int row = 0; row < lists_[8]->count(); ++row)
+    if (WaypointOfItem(lists_[8]->item(row)) == number) return lists_[8]->item(row);
+  return nullptr;
+}
 
 QListWidget* TEditForm::ModeListBox(int mode) const {
   const int list = ModeList(mode);
@@ -115,11 +127,11 @@ void TEditForm::UpdatePreview() {
 
   if (mode_ == TEditMode::Waypoints) {
     preview_->hide();
-    const int row = lists_[8]->currentRow();
+    const int number = SelectedWaypoint();
     int32_t i = -1;
     while (const TIniObject* o = s.NextObject(TObjectKind::WayPoint, i)) {
       const auto* w = static_cast<const TWayPoint*>(o);
-      if (w->Type == row) {
+      if (w->Type == number) {
         selectedType_ = w->Type;
         s.SelectedWaypoint = w->Type;
         RequestScreenRedraw();
@@ -151,11 +163,11 @@ void TEditForm::UpdatePreview() {
 void TEditForm::ListBox8DblClick() {
   if (!current_) return;
   TScenario& s = current_->Scenario();
-  const std::string text = SelectedText(lists_[8]);
+  const int number = SelectedWaypoint();
   int32_t i = -1;
   while (const TIniObject* o = s.NextObject(TObjectKind::WayPoint, i)) {
     const auto* w = static_cast<const TWayPoint*>(o);
-    if (w->GetName() != text) continue;
+    if (w->Type != number) continue;
     selectedType_ = w->Type;
     s.SelectedWaypoint = w->Type;
     if (w->Cell != -1) {
@@ -170,10 +182,15 @@ void TEditForm::RefillLists() {
   if (!current_) return;
   TScenario& s = current_->Scenario();
   {
-    const int row = lists_[8]->currentRow();
-    SetEntries(lists_[8], WaypointListEntries(s));
+    // The selection stays with its waypoint wherever the new order puts it.
+    const int number = SelectedWaypoint();
     QSignalBlocker block(lists_[8]);
-    if (row >= 0 && row < lists_[8]->count()) lists_[8]->setCurrentRow(row);
+    lists_[8]->clear();
+    for (const TWaypointListItem& w : WaypointListItems(s)) {
+      auto* item = new QListWidgetItem(QString::fromStdString(w.Text), lists_[8]);
+      item->setData(Qt::UserRole, w.Number);
+    }
+    if (QListWidgetItem* item = WaypointItem(number)) lists_[8]->setCurrentItem(item);
   }
   if (s.Theater != listsTheater_) {
     for (int list = 1; list <= 5; ++list) {

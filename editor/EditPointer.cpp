@@ -10,8 +10,10 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolButton>
+#include <cstdlib>
 
 #include "core/Messages.h"
+#include "core/TextUtil.h"
 #include "dialogs/ObjectForms.h"
 #include "edit/ModeLists.h"
 #include "edit/ScenarioDocument.h"
@@ -121,13 +123,23 @@ const TTemplateShapes& TEditForm::Shapes() {
 TPoint TEditForm::ScrollPosition() const { return {hScrollBar_->value(), vScrollBar_->value()}; }
 
 std::string TEditForm::SelectedWaypointEntry() const {
-  const QListWidgetItem* item = lists_[8]->currentItem();
-  return item ? item->text().toStdString() : std::string();
+  // The name a placement finds the chosen waypoint by.
+  const int number = SelectedWaypoint();
+  if (!current_ || number < 0) return {};
+  const TScenario& s = current_->Scenario();
+  int32_t i = -1;
+  while (const TIniObject* o = s.NextObject(TObjectKind::WayPoint, i))
+    if (static_cast<const TWayPoint*>(o)->Type == number) return o->GetName();
+  return {};
 }
 
 void TEditForm::SelectListEntry(int mode, const std::string& text) {
   QListWidget* list = ModeListBox(mode);
-  if (list) {
+  if (list && mode == TEditMode::Waypoints) {
+    // A waypoint taken from the map: its line by its number (the text before the blanks).
+    QSignalBlocker block(list);
+    list->setCurrentItem(WaypointItem(std::atoi(text.c_str())));
+  } else if (list) {
     QSignalBlocker block(list);
     const auto found = list->findItems(QString::fromStdString(text), Qt::MatchExactly);
     if (!found.isEmpty()) list->setCurrentItem(found.first());
@@ -180,8 +192,10 @@ void TEditForm::EditObject(TMapObject* object) {
 }
 
 void TEditForm::RefreshWaypointEntry(const TWayPoint& waypoint) {
-  QListWidgetItem* item = lists_[8]->item(waypoint.Type);
-  if (item) item->setText(QString::fromStdString(waypoint.GetName()));
+  // The list is refilled in its new order when the change is announced; until then the waypoint's
+  // own line shows where it is now.
+  QListWidgetItem* item = WaypointItem(waypoint.Type);
+  if (item) item->setText(QString::fromStdString(waypoint.Cell == -1 ? PadLeft(IntText(waypoint.Type), 2) : waypoint.GetName()));
 }
 
 void TEditForm::DragScroll(TPoint p, bool shift) {

@@ -347,12 +347,12 @@ TEST(EditForm, ModesShowTheirListsAndPreview) {
   // Choosing a waypoint entry highlights it; a cell-trigger entry marks its cells.
   run.Trigger("Mode10");
   f.ListBox(9)->setCurrentRow(7);
-  EXPECT_EQ(f.Scenario()->SelectedWaypoint, 7);
+  EXPECT_EQ(f.Scenario()->SelectedWaypoint, std::atoi(f.ListBox(9)->item(7)->text().toLatin1().constData()));
   run.Trigger("Mode11");
-  if (f.ListBox(10)->count() > 0) {
-    f.ListBox(10)->setCurrentRow(0);
-    EXPECT_EQ(f.Scenario()->SelectedCellTrigger, UpperCase(f.ListBox(10)->item(0)->text().toStdString()));
-  }
+  ASSERT_GT(f.ListBox(10)->count(), 0) << "the scenario has cell triggers";
+  f.ListBox(10)->setCurrentRow(0);
+  EXPECT_FALSE(f.Scenario()->SelectedCellTrigger.empty());
+  EXPECT_EQ(f.Scenario()->SelectedCellTrigger, UpperCase(f.ListBox(10)->item(0)->text().toStdString()));
   EXPECT_EQ(f.Scenario()->SelectedWaypoint, -1);
   run.Trigger("Mode1");
   EXPECT_TRUE(f.Scenario()->SelectedCellTrigger.empty());
