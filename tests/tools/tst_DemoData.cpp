@@ -20,8 +20,8 @@
 #include "scenario/Scenario.h"
 #include "testutil/TestUtil.h"
 #include "tools/ToolCommand.h"
-#include "tools/demodata/DemoData.h"
-#include "tools/demodata/DemoTemplateSet.h"
+#include "demodata/DemoData.h"
+#include "demodata/DemoTemplateSet.h"
 
 namespace {
 

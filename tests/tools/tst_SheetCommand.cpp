@@ -19,7 +19,7 @@
 #include "graphics/TemplateFile.h"
 #include "testutil/TestUtil.h"
 #include "tools/ToolCommand.h"
-#include "tools/demodata/ContactSheet.h"
+#include "demodata/ContactSheet.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "tools/demodata/DrawPacking.h"
+#include "demodata/DrawPacking.h"
 
 #include <stdexcept>
 
 #include "graphics/Palette.h"
 #include "graphics/SpriteWriter.h"
 #include "graphics/TemplateFile.h"
-#include "tools/demodata/DrawPrimitives.h"
+#include "demodata/DrawPrimitives.h"
 
 std::vector<uint8_t> PackSprite(const std::vector<TRawImagePtr>& frames, const std::vector<TFrameRun>& runs,
                                 bool withPalette) {

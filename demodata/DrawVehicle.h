@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "graphics/RawImage.h"
-#include "tools/demodata/DrawPrimitives.h"
+#include "demodata/DrawPrimitives.h"
 
 using TDrawTurned = std::function<void(TRawImage& image, const TTurnedFrame& frame)>;
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "catalogue/MapObjectTypes.h"
-#include "tools/demodata/DrawFamilies.h"
-#include "tools/demodata/DrawPacking.h"
-#include "tools/demodata/DrawPrimitives.h"
+#include "demodata/DrawFamilies.h"
+#include "demodata/DrawPacking.h"
+#include "demodata/DrawPrimitives.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "tools/demodata/DrawBuilding.h"
+#include "demodata/DrawBuilding.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "tools/demodata/DrawPrimitives.h"
+#include "demodata/DrawPrimitives.h"
 
 uint8_t TRampRange::At(double t) const { return Draw::Ramp(First, Last, t); }
 

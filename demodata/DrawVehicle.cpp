@@ -1,4 +1,4 @@
-#include "tools/demodata/DrawVehicle.h"
+#include "demodata/DrawVehicle.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "graphics/RawImage.h"
-#include "tools/demodata/DrawFamilies.h"
-#include "tools/demodata/DrawPrimitives.h"
+#include "demodata/DrawFamilies.h"
+#include "demodata/DrawPrimitives.h"
 
 enum class TGroundMaterial : uint8_t {
   Land, Water, Shore, Road, RoadEdge, CliffFace, CliffRim, CliffShadow, Foam, DeckAcross, DeckAlong,

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/demodata/DrawFamilies.h"
-#include "tools/demodata/DrawPacking.h"
-#include "tools/demodata/DrawPrimitives.h"
+#include "demodata/DrawFamilies.h"
+#include "demodata/DrawPacking.h"
+#include "demodata/DrawPrimitives.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/demodata/DrawPrimitives.h"
+#include "demodata/DrawPrimitives.h"
 
 #include <algorithm>
 #include <cmath>

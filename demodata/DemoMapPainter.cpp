@@ -1,4 +1,4 @@
-#include "tools/demodata/DemoMapPainter.h"
+#include "demodata/DemoMapPainter.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "tools/demodata/DemoData.h"
+#include "demodata/DemoData.h"
 
 #include <filesystem>
 #include <map>

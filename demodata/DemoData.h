@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "archive/MixWriter.h"
-#include "tools/demodata/DemoScenarios.h"
+#include "demodata/DemoScenarios.h"
 
 struct TDemoArchive {
   std::string Name;              // file name, e.g. "vorn1.mix"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/demodata/DemoPictures.h"
+#include "demodata/DemoPictures.h"
 
 struct TDemoScenario {
   std::string FileName;  // e.g. "scg01ea.ini"

@@ -1,4 +1,4 @@
-#include "tools/demodata/DemoTemplateSet.h"
+#include "demodata/DemoTemplateSet.h"
 
 #include "archive/MixId.h"
 #include "catalogue/MapObjectTypes.h"

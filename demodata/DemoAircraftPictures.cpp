@@ -1,4 +1,4 @@
-// Aircraft: 32 direction frames seen from above (the convention of tools/demodata/DrawVehicle.h):
+// Aircraft: 32 direction frames seen from above (the convention of demodata/DrawVehicle.h):
 // helicopters with their rotors, planes with their wings, the body in the house colours. The
 // editor places no aircraft on the map, but the game's archives hold their pictures, and so does
 // the demo set.
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/demodata/DrawFamilies.h"
-#include "tools/demodata/DrawPacking.h"
-#include "tools/demodata/DrawVehicle.h"
+#include "demodata/DrawFamilies.h"
+#include "demodata/DrawPacking.h"
+#include "demodata/DrawVehicle.h"
 
 namespace {
 

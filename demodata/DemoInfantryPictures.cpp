@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/demodata/DrawFamilies.h"
-#include "tools/demodata/DrawPacking.h"
-#include "tools/demodata/DrawVehicle.h"
+#include "demodata/DrawFamilies.h"
+#include "demodata/DrawPacking.h"
+#include "demodata/DrawVehicle.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/demodata/DrawGround.h"
+#include "demodata/DrawGround.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 
 #include "graphics/TemplateFile.h"
 #include "scenario/MapPack.h"
-#include "tools/demodata/DemoPictures.h"
+#include "demodata/DemoPictures.h"
 
 class TDemoTemplateSet : public TTemplateShapes {
 public:

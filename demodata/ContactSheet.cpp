@@ -1,4 +1,4 @@
-#include "tools/demodata/ContactSheet.h"
+#include "demodata/ContactSheet.h"
 
 #include <algorithm>
 #include <set>

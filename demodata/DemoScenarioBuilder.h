@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ini/Ini.h"
-#include "tools/demodata/DemoMapPainter.h"
+#include "demodata/DemoMapPainter.h"
 
 // The size in cells of an object's picture (width, height); false when the data set has no picture.
 using TDemoFootprint = std::function<bool(const std::string& id, int& width, int& height)>;

@@ -1,7 +1,7 @@
-#include "tools/demodata/DemoPictures.h"
+#include "demodata/DemoPictures.h"
 
 #include "catalogue/MapObjectTypes.h"
-#include "tools/demodata/DrawFamilies.h"
+#include "demodata/DrawFamilies.h"
 
 TLook TheaterLook(int theater) {
   switch (theater) {

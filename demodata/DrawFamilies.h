@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/demodata/DemoPictures.h"
+#include "demodata/DemoPictures.h"
 
 // The look a picture is drawn in: the general pictures are drawn for a green temperate land; the
 // theaters re-draw the items that differ between them.

@@ -1,4 +1,4 @@
-// Vehicles: 32 direction frames of the hull (see tools/demodata/DrawVehicle.h for the direction
+// Vehicles: 32 direction frames of the hull (see demodata/DrawVehicle.h for the direction
 // convention), and for the types whose turret or superstructure the image cache draws on
 // separately, further frames in the same sprite: turrets 32..63 (tanks, the Mobile Radar
 // Jammer's dish), the gap generator's turning panel 32..39, the Phase Transport's cloaking frames
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/demodata/DrawFamilies.h"
-#include "tools/demodata/DrawPacking.h"
-#include "tools/demodata/DrawVehicle.h"
+#include "demodata/DrawFamilies.h"
+#include "demodata/DrawPacking.h"
+#include "demodata/DrawVehicle.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "tools/demodata/DrawBuilding.h"
-#include "tools/demodata/DrawFamilies.h"
-#include "tools/demodata/DrawPacking.h"
-#include "tools/demodata/DrawPrimitives.h"
+#include "demodata/DrawBuilding.h"
+#include "demodata/DrawFamilies.h"
+#include "demodata/DrawPacking.h"
+#include "demodata/DrawPrimitives.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/demodata/DemoScenarios.h"
+#include "demodata/DemoScenarios.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "archive/MixId.h"
 #include "catalogue/MapObjectTypes.h"
 #include "graphics/SpriteFile.h"
-#include "tools/demodata/DemoScenarioBuilder.h"
+#include "demodata/DemoScenarioBuilder.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "scenario/MapPack.h"
-#include "tools/demodata/DemoTemplateSet.h"
+#include "demodata/DemoTemplateSet.h"
 
 // Whether the material lies at map pixel (x, y), 0 <= x, y < 3072.
 using TMapMask = std::function<bool(int x, int y)>;

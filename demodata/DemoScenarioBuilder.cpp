@@ -1,4 +1,4 @@
-#include "tools/demodata/DemoScenarioBuilder.h"
+#include "demodata/DemoScenarioBuilder.h"
 
 #include <algorithm>
 #include <cstdio>

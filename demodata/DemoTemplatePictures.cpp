@@ -1,15 +1,15 @@
 // The outdoor terrain templates (desert and snow): clear ground, water and shores, water cliffs,
 // boulders, patches, rivers and their falls and fords, bridges, cliffs, roads and rocky flats.
-// Every template is a ground map (tools/demodata/DrawGround.h) painted in the theater's look.
+// Every template is a ground map (demodata/DrawGround.h) painted in the theater's look.
 
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "catalogue/MapObjectTypes.h"
-#include "tools/demodata/DrawFamilies.h"
-#include "tools/demodata/DrawGround.h"
-#include "tools/demodata/DrawPacking.h"
+#include "demodata/DrawFamilies.h"
+#include "demodata/DrawGround.h"
+#include "demodata/DrawPacking.h"
 
 namespace {
 
