@@ -287,32 +287,35 @@ TOutdoorLayout PaintOutdoor(TDemoScenarioBuilder& b, const TMirror& m, bool with
 
 // ---- The busy outdoor scenario, for desert (west to east) and snow (mirrored).
 
-std::string BusyOutdoor(const TDemoPictureFiles& pictures, int theater) {
-  const TDemoTemplateSet set(pictures.Theaters[static_cast<size_t>(theater)], theater);
-  const TFootprints sizes(pictures, theater);
-  TDemoScenarioBuilder b(set, sizes);
-  const TMirror m{theater == SnowTheater};
-  const bool snow = theater == SnowTheater;
-  TRandom rnd(snow ? 0x5a0e1u : 0xde5e7u);
+// What the parts of the busy outdoor scenario share while they fill it in.
+struct TOutdoor {
+  TDemoScenarioBuilder& b;
+  const TMirror& m;
+  const TFootprints& sizes;
+  TRandom& rnd;
+  bool snow;
+};
 
-  StandardBasic(b, snow ? "Frozen Ford" : "Dry Crossing", "Greece", snow ? "FROZEN" : "HELL226M");
-  b.SetMapTheater(TheaterTypes.Name(theater));
-  b.SetRectangle(8, 8, 112, 112);
-  House(b, "Greece", true, 10, 60, 0, snow ? "East" : "West", "Greece,England,France,GoodGuy");
-  House(b, "USSR", false, 10, 120, 4, snow ? "West" : "East", "USSR,Ukraine,BadGuy");
+struct TPlace {
+  const char* Id;
+  int X, Y;
+};
+
+void OutdoorHouses(TOutdoor& o) {
+  TDemoScenarioBuilder& b = o.b;
+  House(b, "Greece", true, 10, 60, 0, o.snow ? "East" : "West", "Greece,England,France,GoodGuy");
+  House(b, "USSR", false, 10, 120, 4, o.snow ? "West" : "East", "USSR,Ukraine,BadGuy");
   House(b, "England", false, 10, 0, 0, "North", "England,Greece");
   House(b, "Ukraine", false, 10, 0, 2, "South", "Ukraine,USSR");
   House(b, "Neutral", false, 0, 0, 0, "North", "Neutral");
   House(b, "Special", false, 0, 0, 0, "North", "Special");
   b.SetBasePlayer("USSR");
+}
 
-  PaintOutdoor(b, m, true, snow ? 11u : 5u);
-
-  // Greece: the player's base in the north-west (north-east when mirrored).
-  struct TPlace {
-    const char* Id;
-    int X, Y;
-  };
+// Greece: the player's base in the north-west (north-east when mirrored).
+void AlliedBase(TOutdoor& o) {
+  TDemoScenarioBuilder& b = o.b;
+  const TMirror& m = o.m;
   const TPlace alliedBase[] = {{"FACT", 26, 22}, {"POWR", 14, 14}, {"POWR", 18, 14}, {"APWR", 30, 14},
                                {"TENT", 34, 24}, {"WEAP", 26, 30}, {"PROC", 34, 36}, {"SILO", 40, 40},
                                {"SILO", 42, 40}, {"DOME", 14, 26}, {"ATEK", 14, 34}, {"FIX", 20, 40},
@@ -329,8 +332,12 @@ std::string BusyOutdoor(const TDemoPictureFiles& pictures, int theater) {
   b.AddWallLine(0, m.X(48), 10, m.X(48), 22);
   b.AddWallLine(1, m.X(8), 56, m.X(44), 56);
   b.AddWallLine(3, m.X(46), 44, m.X(46), 54);
+}
 
-  // USSR: the computer's base in the south-east, below the cliffs and beside the road.
+// USSR: the computer's base in the south-east, below the cliffs and beside the road.
+void SovietBase(TOutdoor& o) {
+  TDemoScenarioBuilder& b = o.b;
+  const TMirror& m = o.m;
   const TPlace sovietBase[] = {{"FACT", 100, 100}, {"POWR", 110, 96},  {"POWR", 114, 100}, {"APWR", 108, 110},
                                {"BARR", 94, 96},   {"WEAP", 92, 104},  {"PROC", 104, 76},  {"SILO", 112, 76},
                                {"STEK", 114, 108}, {"KENN", 88, 100},  {"AFLD", 96, 112},  {"IRON", 112, 116},
@@ -351,12 +358,16 @@ std::string BusyOutdoor(const TDemoPictureFiles& pictures, int theater) {
   b.AddWallLine(2, m.X(82), 88, m.X(82), 118);
   b.AddWallLine(2, m.X(82), 88, m.X(88), 88);
   b.AddWallLine(23, m.X(118), 70, m.X(118), 84);
+}
 
-  // A village between the two, with its fields and a wooden fence.
+// A village between the two, with its fields and a wooden fence.
+void Village(TOutdoor& o) {
+  TDemoScenarioBuilder& b = o.b;
+  const TMirror& m = o.m;
   std::vector<std::string> village;
   for (int i = 45; i <= 81; ++i)
     if (i < 56 || i > 62) village.push_back(BuildingTypes.ID(i));
-  village = Available(sizes, village);
+  village = Available(o.sizes, village);
   for (size_t i = 0; i < village.size() && i < 14; ++i)
     b.AddStructureNear("Neutral", village[i], m.X(54 + static_cast<int>(i % 5) * 4), 34 + static_cast<int>(i / 5) * 4, 3);
   for (int f = 13; f <= 19; ++f) b.AddOverlay(f, m.X(52 + (f - 13) * 2), 48);
@@ -364,8 +375,13 @@ std::string BusyOutdoor(const TDemoPictureFiles& pictures, int theater) {
   b.AddStructureNear("Neutral", "BARL", m.X(66), 44, 3);
   b.AddStructureNear("Neutral", "BRL3", m.X(68), 46, 3);
   b.AddStructureNear("Neutral", "V19", m.X(60), 50, 4);
+}
 
-  // Ore and gems, crates, a flag.
+// Ore and gems, crates, a flag, trees, craters and scorch marks.
+void Landscape(TOutdoor& o) {
+  TDemoScenarioBuilder& b = o.b;
+  const TMirror& m = o.m;
+  TRandom& rnd = o.rnd;
   OreField(b, rnd, m.X(44), 84, 4, false);
   OreField(b, rnd, m.X(96), 52, 4, false);
   OreField(b, rnd, m.X(106), 88, 3, false);
@@ -377,7 +393,7 @@ std::string BusyOutdoor(const TDemoPictureFiles& pictures, int theater) {
   b.AddOverlay(20, m.X(62), 40);
 
   // Trees: woods and single ones.
-  std::vector<std::string> trees = Available(sizes, TerrainIds("T"));
+  std::vector<std::string> trees = Available(o.sizes, TerrainIds("T"));
   if (!trees.empty()) {
     Forest(b, rnd, trees, m.X(30), 88, 7, 40);
     Forest(b, rnd, trees, m.X(70), 22, 5, 20);
@@ -386,21 +402,27 @@ std::string BusyOutdoor(const TDemoPictureFiles& pictures, int theater) {
     for (int i = 0; i < 40; ++i) b.AddTerrain(rnd.Pick(trees), rnd.Between(9, 118), rnd.Between(9, 118));
   }
   if (!b.AddTerrain("MINE", m.X(50), 96)) b.AddTerrain("MINE", m.X(52), 98);
-  for (const std::string& ice : Available(sizes, TerrainIds("ICE")))
+  for (const std::string& ice : Available(o.sizes, TerrainIds("ICE")))
     for (int i = 0; i < 3; ++i) b.AddTerrain(ice, m.X(rnd.Between(84, 104)), rnd.Between(20, 34));
 
   // Craters and scorch marks where the fighting was.
   const std::vector<std::string> smudges = {"CR1", "CR2", "CR3", "CR4", "CR5", "CR6",
                                             "SC1", "SC2", "SC3", "SC4", "SC5", "SC6"};
   for (int i = 0; i < 40; ++i) b.AddSmudge(rnd.Pick(smudges), m.X(rnd.Between(48, 84)), rnd.Between(56, 84));
+}
 
-  // Waypoints: starts, paths, the home point.
+// Waypoints: starts, paths, the home point.
+void OutdoorWaypoints(TOutdoor& o) {
   const TPlace waypoints[] = {{"0", 26, 36}, {"1", 100, 92}, {"2", 60, 60}, {"3", 40, 66}, {"4", 72, 66},
                               {"5", 96, 62}, {"6", 22, 54}, {"7", 76, 90}, {"8", 58, 36}, {"9", 90, 30},
                               {"10", 12, 70}, {"11", 118, 60}, {"12", 34, 104}, {"98", 64, 64}};
-  for (const TPlace& w : waypoints) b.AddWaypoint(std::stoi(w.Id), m.X(w.X), w.Y);
+  for (const TPlace& w : waypoints) o.b.AddWaypoint(std::stoi(w.Id), o.m.X(w.X), w.Y);
+}
 
-  // Vehicles.
+// Vehicles and ships.
+void Vehicles(TOutdoor& o) {
+  TDemoScenarioBuilder& b = o.b;
+  const TMirror& m = o.m;
   const char* alliedTanks[] = {"2TNK", "2TNK", "1TNK", "1TNK", "JEEP", "APC", "ARTY", "MGG", "MRJ", "MNLY", "TRUK"};
   for (size_t i = 0; i < std::size(alliedTanks); ++i)
     b.AddUnitNear("Greece", alliedTanks[i], m.X(28 + static_cast<int>(i % 4) * 2), 60 + static_cast<int>(i / 4) * 2, 3,
@@ -422,8 +444,12 @@ std::string BusyOutdoor(const TDemoPictureFiles& pictures, int theater) {
     b.AddShipNear("Greece", alliedShips[i], m.X(84 + static_cast<int>(i) * 3), 24 + static_cast<int>(i % 2) * 4, 5,
                   m.Facing(64));
   for (int i = 0; i < 4; ++i) b.AddShipNear("USSR", "SS", m.X(100 + i * 2), 30, 5, m.Facing(192), "Hunt");
+}
 
-  // Infantry: squads of every kind at both bases, civilians in the village.
+// Infantry: squads of every kind at both bases, civilians in the village.
+void Infantry(TOutdoor& o) {
+  TDemoScenarioBuilder& b = o.b;
+  const TMirror& m = o.m;
   const char* alliedFoot[] = {"E1", "E1", "E1", "E3", "E3", "E6", "SPY", "MEDI", "E7", "THF", "E1", "E2"};
   for (int squad = 0; squad < 6; ++squad)
     for (size_t i = 0; i < std::size(alliedFoot); ++i)
@@ -439,12 +465,16 @@ std::string BusyOutdoor(const TDemoPictureFiles& pictures, int theater) {
   b.AddInfantryNear("Neutral", "CHAN", m.X(62), 38, 3, 0, "Sleep");
   b.AddInfantryNear("Greece", "GNRL", m.X(26), 20, 4, m.Facing(128), "Sleep");
   b.AddInfantryNear("USSR", "DELPHI", m.X(108), 104, 4, 0, "Sleep");
+}
 
+// The AI: cell triggers, team types and triggers referring to one another.
+void OutdoorAi(TOutdoor& o) {
+  TDemoScenarioBuilder& b = o.b;
+  const TMirror& m = o.m;
   // Cell triggers across the road into the Soviet base.
   for (int y = 58; y <= 66; ++y) b.AddCellTrigger(m.X(80), y, "ambush");
   for (int x = 60; x <= 66; ++x) b.AddCellTrigger(m.X(x), 100, "gems");
 
-  // The AI: team types and triggers referring to one another.
   using TTeam = TDemoScenarioBuilder::TTeam;
   using TTrig = TDemoScenarioBuilder::TTrig;
   b.AddTeam(TTeam{"tanks1", 2, 3, 7, 0, 0, 1, "attack",
@@ -472,7 +502,30 @@ std::string BusyOutdoor(const TDemoPictureFiles& pictures, int theater) {
   b.AddTrigger(TTrig{"lose", 0, 2, 0, 11, 1, 0, 0, "", "", 2, 1 - 256, 0, -1, "", "", "", ""});
   b.AddTrigger(TTrig{"radar", 0, 2, 0, 7, 0, 0, 0, "", "", 22, -1, 20, 4 - 256, "", "attack", "", ""});
   b.AddStructureNear("USSR", "DOME", m.X(96), 108, 6, 256, "radar");
+}
 
+std::string BusyOutdoor(const TDemoPictureFiles& pictures, int theater) {
+  const TDemoTemplateSet set(pictures.Theaters[static_cast<size_t>(theater)], theater);
+  const TFootprints sizes(pictures, theater);
+  TDemoScenarioBuilder b(set, sizes);
+  const TMirror m{theater == SnowTheater};
+  const bool snow = theater == SnowTheater;
+  TRandom rnd(snow ? 0x5a0e1u : 0xde5e7u);
+  TOutdoor o{b, m, sizes, rnd, snow};
+
+  StandardBasic(b, snow ? "Frozen Ford" : "Dry Crossing", "Greece", snow ? "FROZEN" : "HELL226M");
+  b.SetMapTheater(TheaterTypes.Name(theater));
+  b.SetRectangle(8, 8, 112, 112);
+  OutdoorHouses(o);
+  PaintOutdoor(b, m, true, snow ? 11u : 5u);
+  AlliedBase(o);
+  SovietBase(o);
+  Village(o);
+  Landscape(o);
+  OutdoorWaypoints(o);
+  Vehicles(o);
+  Infantry(o);
+  OutdoorAi(o);
   b.SetOther("Briefing", "1", snow ? "Hold the ford until the thaw." : "Cross the river and take the eastern base.");
   return b.Text();
 }
