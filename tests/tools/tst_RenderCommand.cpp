@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QString>
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -21,22 +22,15 @@
 #include "scenario/ObjectPictures.h"
 #include "scenario/Scenario.h"
 #include "testutil/TestUtil.h"
+#include "testutil/ToolRunner.h"
 #include "tools/ToolCommand.h"
 
 using namespace gamedatatest;
 
+using testutil::RunToolHere;
+using testutil::TToolRun;
+
 namespace {
-
-struct TRun {
-  int status;
-  std::string out, err;
-};
-
-TRun RunCmd(const TToolArgs& args) {
-  std::ostringstream out, err;
-  const int status = RunTool(args, out, err);
-  return {status, out.str(), err.str()};
-}
 
 constexpr uint8_t JeepColour = 40;
 constexpr uint8_t PillboxColour = 42;
@@ -178,8 +172,8 @@ TEST(RenderCommand, WritesTheComposedMapAndRadar) {
     TToolArgs args = {"render", row.source, "--data", d.dir.str(), "-o", out.file("map.png"), "--radar",
                       out.file("radar.png")};
     args.insert(args.end(), row.options.begin(), row.options.end());
-    const TRun r = RunCmd(args);
-    ASSERT_EQ(r.status, 0) << r.err;
+    const TToolRun r = RunToolHere(args);
+    ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const TExpected e = Compose(d.dir.str(), d.text, row.view);
     ASSERT_TRUE(e.screen);
@@ -188,7 +182,7 @@ TEST(RenderCommand, WritesTheComposedMapAndRadar) {
   }
 
   // Independently of the view code: the jeep (20 x 10, centred) on cell (6, 5) and a map bound.
-  ASSERT_EQ(RunCmd({"render", "mix:scx01ea.ini", "--data", d.dir.str(), "-o", out.file("map.png")}).status, 0);
+  ASSERT_EQ(RunToolHere({"render", "mix:scx01ea.ini", "--data", d.dir.str(), "-o", out.file("map.png")}).code, 0);
   QImage image(QString::fromStdString(out.file("map.png")));
   ASSERT_EQ(image.width(), 3072);
   EXPECT_EQ(image.pixelIndex(6 * 24 + 2, 5 * 24 + 7), JeepColour);
@@ -225,8 +219,8 @@ TEST(RenderCommand, MisuseGivesTheUsageAndExit2) {
     std::string line;
     for (const std::string& a : args) line += a + " ";
     SCOPED_TRACE(line);
-    const TRun r = RunCmd(args);
-    EXPECT_EQ(r.status, 2);
+    const TToolRun r = RunToolHere(args);
+    EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find("usage: velkor-tool render SCENARIO --data DIR -o MAP.png"), std::string::npos) << r.err;
     EXPECT_FALSE(std::filesystem::exists(png));
   }
@@ -258,14 +252,14 @@ TEST(RenderCommand, UnopenableDataSetOrScenarioExits2) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source + " " + row.data);
-    const TRun r = RunCmd({"render", row.source, "--data", row.data, "-o", png});
-    EXPECT_EQ(r.status, 2);
+    const TToolRun r = RunToolHere({"render", row.source, "--data", row.data, "-o", png});
+    EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find(row.message), std::string::npos) << r.err;
     EXPECT_FALSE(std::filesystem::exists(png));
   }
   // A picture that cannot be written.
-  const TRun r = RunCmd({"render", "mix:scx01ea.ini", "--data", d.dir.str(), "-o", out.file("no/such/dir/map.png")});
-  EXPECT_EQ(r.status, 2);
+  const TToolRun r = RunToolHere({"render", "mix:scx01ea.ini", "--data", d.dir.str(), "-o", out.file("no/such/dir/map.png")});
+  EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find("no/such/dir/map.png"), std::string::npos) << r.err;
 }
 
@@ -291,8 +285,8 @@ TEST(RenderCommand, DrawsWhatItCanFromDamagedPictures) {
     d.Write(row.conquer, row.desert);
     if (!row.optional.empty()) testutil::WriteBytes(d.dir.file(row.optional), Damaged());
     testutil::TempDir out;
-    const TRun r = RunCmd({"render", "mix:scx01ea.ini", "--data", d.dir.str(), "-o", out.file("map.png")});
-    EXPECT_EQ(r.status, 0) << r.err;
+    const TToolRun r = RunToolHere({"render", "mix:scx01ea.ini", "--data", d.dir.str(), "-o", out.file("map.png")});
+    EXPECT_EQ(r.code, 0) << r.err;
     if (!row.message.empty()) {
       EXPECT_NE(r.err.find(row.message), std::string::npos) << r.err;
     }
@@ -311,37 +305,37 @@ TEST(RenderCommand, ResaveAndCheckWithTheDataSet) {
     const size_t start = text.find("[STRUCTURES]");
     return start == std::string::npos ? std::string() : text.substr(start, text.find("\r\n\r\n", start) - start);
   };
-  TRun r = RunCmd({"scenario", "resave", in, out.file("plain.ini")});
-  ASSERT_EQ(r.status, 0) << r.err;
+  TToolRun r = RunToolHere({"scenario", "resave", in, out.file("plain.ini")});
+  ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(structures(testutil::ReadFile(out.file("plain.ini"))),
             "[STRUCTURES]\r\n0=USSR,PBOX,256,1285,0,None,1,0\r\n1=USSR,GUN,256,1411,0,None,1,0");
-  r = RunCmd({"scenario", "resave", "--data", d.dir.str(), in, out.file("data.ini")});
-  ASSERT_EQ(r.status, 0) << r.err;
+  r = RunToolHere({"scenario", "resave", "--data", d.dir.str(), in, out.file("data.ini")});
+  ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(structures(testutil::ReadFile(out.file("data.ini"))),
             "[STRUCTURES]\r\n0=USSR,GUN,256,1411,0,None,1,0\r\n1=USSR,PBOX,256,1285,0,None,1,0");
-  r = RunCmd({"scenario", "resave", in, out.file("after.ini"), "--data", d.dir.str()});
-  ASSERT_EQ(r.status, 0) << r.err;
+  r = RunToolHere({"scenario", "resave", in, out.file("after.ini"), "--data", d.dir.str()});
+  ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(testutil::ReadFile(out.file("after.ini")), testutil::ReadFile(out.file("data.ini")));
 
   // check: a clean scenario is clean with the data set; the data set's own messages are not counted.
-  EXPECT_EQ(RunCmd({"scenario", "check", "--data", d.dir.str(), in}).status, 0);
+  EXPECT_EQ(RunToolHere({"scenario", "check", "--data", d.dir.str(), in}).code, 0);
   testutil::WriteBytes(d.dir.file("hires1.mix"), Damaged());
-  r = RunCmd({"scenario", "check", "--data", d.dir.str(), in});
-  EXPECT_EQ(r.status, 0);
+  r = RunToolHere({"scenario", "check", "--data", d.dir.str(), in});
+  EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.err, "Invalid mix format.\nWrong 'hires1.mix'.\n");
 
   // A data set that does not open: exit 2, nothing written; the usage stays as it was.
   testutil::TempDir empty;
-  r = RunCmd({"scenario", "resave", "--data", empty.str(), in, out.file("none.ini")});
-  EXPECT_EQ(r.status, 2);
+  r = RunToolHere({"scenario", "resave", "--data", empty.str(), in, out.file("none.ini")});
+  EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find("vorn1.mix"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(out.file("none.ini")));
-  EXPECT_EQ(RunCmd({"scenario", "check", "--data", empty.str(), in}).status, 2);
+  EXPECT_EQ(RunToolHere({"scenario", "check", "--data", empty.str(), in}).code, 2);
   for (const TToolArgs& args : std::vector<TToolArgs>{{"scenario", "resave", "--data", in, out.file("x.ini")},
                                                       {"scenario", "check", in, "--data"}}) {
-    r = RunCmd(args);
-    EXPECT_EQ(r.status, 2);
+    r = RunToolHere(args);
+    EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.err.rfind("usage: velkor-tool scenario ", 0), 0u) << r.err;
   }
 }
