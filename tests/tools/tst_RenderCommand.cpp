@@ -192,6 +192,53 @@ TEST(RenderCommand, WritesTheComposedMapAndRadar) {
   EXPECT_EQ(image.pixelIndex(4 * 24 + 30, 4 * 24 + 3), 61);  // W1, icon 1
 }
 
+// --diff OTHER: the picture as without it, with a frame in the selection colour round each cell that
+// differs between OTHER and the scenario (here the jeep's cell in each).
+TEST(RenderCommand, DiffFramesTheChangedCells) {
+  TDataDir d;
+  testutil::TempDir out;
+  std::string other = d.text;
+  const std::string jeep = "0=USSR,JEEP,256,646,";
+  ASSERT_NE(other.find(jeep), std::string::npos);
+  other.replace(other.find(jeep), jeep.size(), "0=USSR,JEEP,256,650,");  // (10, 5) instead of (6, 5)
+  testutil::WriteFile(out.file("other.ini"), other);
+  const std::vector<std::pair<int, int>> cells = {{6, 5}, {10, 5}};
+  for (const TView& view : {TView{0, 0, 400, 300}, TView{100, 60, 300, 200, true}}) {
+    SCOPED_TRACE(view.zoom ? "zoomed" : "plain");
+    TToolArgs args = {"render", d.dir.file("scx01ea.ini"), "--data", d.dir.str(), "-o", out.file("map.png"),
+                      "--diff", out.file("other.ini"), "--view",
+                      std::to_string(view.x) + "," + std::to_string(view.y) + "," + std::to_string(view.w) + "," +
+                          std::to_string(view.h)};
+    if (view.zoom) args.push_back("--zoom");
+    const TToolRun r = RunToolHere(args);
+    ASSERT_EQ(r.code, 0) << r.err;
+    TExpected e = Compose(d.dir.str(), d.text, view);
+    ASSERT_TRUE(e.screen);
+    const int scale = view.zoom ? 2 : 1, size = 24 * scale;
+    for (const auto& [cx, cy] : cells) {
+      const int left = (cx * 24 - view.x) * scale, top = (cy * 24 - view.y) * scale;
+      for (int y = std::max(top, 0); y < top + size && y < e.screen->Height(); ++y)
+        for (int x = std::max(left, 0); x < left + size && x < e.screen->Width(); ++x)
+          if (x == left || y == top || x == left + size - 1 || y == top + size - 1) e.screen->At(x, y) = TMapView::BlockColour;
+    }
+    EXPECT_EQ(ComparePng(out.file("map.png"), *e.screen), "");
+  }
+  // The frame's corner on the plain view and the jeep inside the frame, read back from the file.
+  const TToolRun plain = RunToolHere({"render", d.dir.file("scx01ea.ini"), "--data", d.dir.str(), "-o",
+                                      out.file("whole.png"), "--diff", out.file("other.ini")});
+  ASSERT_EQ(plain.code, 0) << plain.err;
+  QImage image(QString::fromStdString(out.file("whole.png")));
+  EXPECT_EQ(image.pixelIndex(6 * 24, 5 * 24), TMapView::BlockColour);
+  EXPECT_EQ(image.pixelIndex(11 * 24 - 1, 6 * 24 - 1), TMapView::BlockColour);
+  EXPECT_EQ(image.pixelIndex(6 * 24 + 2, 5 * 24 + 7), JeepColour);
+  EXPECT_NE(image.pixelIndex(7 * 24, 5 * 24), TMapView::BlockColour);
+
+  const TToolRun missing = RunToolHere({"render", d.dir.file("scx01ea.ini"), "--data", d.dir.str(), "-o",
+                                        out.file("x.png"), "--diff", out.file("missing.ini")});
+  EXPECT_EQ(missing.code, 2);
+  EXPECT_NE(missing.err.find("cannot read " + out.file("missing.ini")), std::string::npos) << missing.err;
+}
+
 // Misuse: usage and exit 2, nothing written.
 TEST(RenderCommand, MisuseGivesTheUsageAndExit2) {
   TDataDir d;
@@ -213,6 +260,7 @@ TEST(RenderCommand, MisuseGivesTheUsageAndExit2) {
       {"render", "mix:scx01ea.ini", "--data", data, "-o", png, "--view", "0,0,10x,100"},
       {"render", "mix:scx01ea.ini", "--data", data, "-o", png, "--layers", "lots"},
       {"render", "mix:scx01ea.ini", "--data", data, "-o", png, "--layers"},
+      {"render", "mix:scx01ea.ini", "--data", data, "-o", png, "--diff"},
       {"render", "mix:scx01ea.ini", "--data", data, "-o", png, "--fast"},
   };
   for (const TToolArgs& args : rows) {
