@@ -10,6 +10,7 @@
 #include "catalogue/MapObjectTypes.h"
 #include "core/TextUtil.h"
 #include "edit/AiTexts.h"
+#include "logic/TriggerCarriers.h"
 #include "scenario/HouseObjects.h"
 #include "scenario/MapObjects.h"
 #include "scenario/Scenario.h"
@@ -87,8 +88,6 @@ private:
     int node = -1;
   };
 
-  static bool NamesTrigger(const std::string& name) { return !name.empty() && !SameText(name, NoTriggerName); }
-
   void Gather() {
     int32_t i = -1;
     while (const TIniObject* o = s_.NextObject(TObjectKind::All, i)) {
@@ -110,15 +109,9 @@ private:
           ++group.count;
           break;
         }
-        case TObjectKind::Building:
-        case TObjectKind::Unit:
-        case TObjectKind::Vessel:
-        case TObjectKind::Infantry: {
-          const auto* h = static_cast<const THouseMapObject*>(o);
-          if (NamesTrigger(h->Trigger)) objects_.emplace_back(h, -1);
+        default:
+          if (const THouseMapObject* h = TriggerCarrier(*o); h && NamesTrigger(h->Trigger)) objects_.emplace_back(h, -1);
           break;
-        }
-        default: break;
       }
     }
   }

@@ -9,6 +9,7 @@
 #include "catalogue/MapObjectTypes.h"
 #include "core/TextUtil.h"
 #include "edit/AiTexts.h"
+#include "logic/TriggerCarriers.h"
 #include "ini/Ini.h"
 #include "scenario/HouseObjects.h"
 #include "scenario/MapObjects.h"
@@ -263,7 +264,7 @@ private:
   // ------------------------------------------------------------------------------------ map objects
 
   TField TriggerField(const std::string& name, bool before) const {
-    if (name.empty() || SameText(name, NoTriggerName)) return {"trigger", NoTriggerName, true, name};
+    if (!NamesTrigger(name)) return {"trigger", NoTriggerName, true, name};
     return {"trigger", before ? Renamed(triggerRenames_, name) : name, true, name};
   }
 
@@ -490,16 +491,10 @@ private:
           if (SameText(static_cast<const TCellTrigger*>(o)->TriggerName, name))
             out.push_back("cell " + IntText(static_cast<const TCellTrigger*>(o)->Cell));
           break;
-        case TObjectKind::Building:
-        case TObjectKind::Unit:
-        case TObjectKind::Vessel:
-        case TObjectKind::Infantry: {
-          const auto* h = static_cast<const THouseMapObject*>(o);
-          if (SameText(h->Trigger, name))
+        default:
+          if (const THouseMapObject* h = TriggerCarrier(*o); h && SameText(h->Trigger, name))
             out.push_back(KindSection(h->Kind) + " " + IntText(h->Cell) + " " + IntText(h->Type) + " " + IntText(h->House));
           break;
-        }
-        default: break;
       }
     }
     std::sort(out.begin(), out.end());
