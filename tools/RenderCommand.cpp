@@ -16,9 +16,12 @@
 #include "scenario/MapView.h"
 #include "scenario/ObjectPictures.h"
 #include "scenario/Scenario.h"
+#include "logic/ScenarioDiff.h"
+#include "tools/DiffMarks.h"
 #include "tools/PngWriter.h"
 #include "tools/ToolCommand.h"
 #include "tools/ToolDataSet.h"
+#include "tools/ToolScenario.h"
 
 namespace {
 
@@ -30,6 +33,7 @@ struct TRenderOptions {
   std::string scenario;
   std::string output;
   std::string radar;
+  std::string diff;  // the other version of the scenario, whose changed cells are marked
   int32_t layers = TMapView::DefaultVisibleMask;
   bool grid = false;
   bool zoom = false;
@@ -93,13 +97,15 @@ bool ParseOptions(const TToolArgs& args, TRenderOptions& o, std::ostream& err) {
       o.grid = true;
     } else if (a == "--zoom") {
       o.zoom = true;
-    } else if ((a == "-o" || a == "--radar" || a == "--layers" || a == "--view") && !hasValue) {
+    } else if ((a == "-o" || a == "--radar" || a == "--layers" || a == "--view" || a == "--diff") && !hasValue) {
       err << prefix << a << " needs a value\n";
       return false;
     } else if (a == "-o") {
       o.output = args[++i];
     } else if (a == "--radar") {
       o.radar = args[++i];
+    } else if (a == "--diff") {
+      o.diff = args[++i];
     } else if (a == "--layers") {
       if (!ParseInt(args[++i], o.layers)) {
         err << prefix << "--layers: not a number: " << args[i] << '\n';
@@ -210,6 +216,12 @@ int Render(const TToolArgs& args, std::ostream&, std::ostream& err) {
     err << "velkor-tool " << CommandName << ": the view cannot be drawn\n";
     return 2;
   }
+  if (!o.diff.empty()) {
+    TToolScenario other(o.diff);
+    if (!other.Load(CommandName, err)) return 2;
+    MarkCells(*view.ScreenBuffer(), logic::DiffScenarios(other.Scenario(), *scenario).ChangedCells(), o.viewX, o.viewY,
+              o.zoom ? 2 : 1, TMapView::BlockColour);
+  }
   if (!WritePicture(o.output, *picture, err)) return 2;
   if (!o.radar.empty()) {
     view.DrawRadar(*scenario);
@@ -219,12 +231,16 @@ int Render(const TToolArgs& args, std::ostream&, std::ostream& err) {
 }
 
 const TToolCommandRegistrar renderCommand({
-    CommandName, "SCENARIO --data DIR -o MAP.png [--radar RADAR.png] [--layers MASK] [--grid] [--zoom] [--view X,Y,W,H]",
+    CommandName,
+    "SCENARIO --data DIR -o MAP.png [--radar RADAR.png] [--layers MASK] [--grid] [--zoom] [--view X,Y,W,H] [--diff OTHER]",
     "Draws the scenario as the editor's map view does and writes the picture to MAP.png in the game's\n"
     "palette: terrain, the visible objects with their pictures, the map bounds, and with --grid the\n"
     "grid dots; --zoom doubles every pixel. The whole 3072 x 3072 map unless --view gives the top-left\n"
     "map pixel X,Y and the size W x H of the view (X, Y 0..3071; W 1..4096, H 2..4096; beyond the map is\n"
     "black). --radar also writes the 128 x 128 radar picture with the view's rectangle.\n"
+    "--diff OTHER frames every cell that differs between the scenario file OTHER and SCENARIO (what\n"
+    "velkor-tool scenario diff OTHER SCENARIO reports: the ground's cells and the cells of the map\n"
+    "objects added, removed or changed) in the editor's selection colour.\n"
     "SCENARIO is a file, or mix:NAME for an entry of the scenario archive (general.mix).\n"
     "The game data set is opened from DIR (vorn1.mix and the main archives, separate or as vorn.mix).\n"
     "--layers is the mask of visible kinds (default 0x13FF): 1 overlay, 2 smudge, 4 terrain, 8 base,\n"

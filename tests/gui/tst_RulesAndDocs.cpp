@@ -24,7 +24,7 @@
 #include "editor/RulesCommands.h"
 #include "graphics/GameData.h"
 #include "scenario/Scenario.h"
-#include "tools/demodata/DemoData.h"
+#include "demodata/DemoData.h"
 
 using guitest::EditorRun;
 
