@@ -28,9 +28,9 @@ const char* const SeveralText = "(several)";
 namespace {
 
 constexpr int32_t LastCell = ScenarioMapSize - 1;
-// The interior theater: objects copied there paste only there, and objects from elsewhere not there
-// (as for the block).
-constexpr int32_t InteriorTheater = 2;
+// Objects copied in theater 2 (winter) paste only there, and objects from elsewhere not there, as
+// for the block.
+constexpr int32_t WinterTheater = 2;
 
 int32_t SubOf(const TMapObject& o) {
   return o.Kind == TObjectKind::Infantry ? static_cast<const TInfantry&>(o).SubPosition : 0;
@@ -64,20 +64,12 @@ void MoveTo(TMapObject& o, int32_t cell) {
   Refresh(o);
 }
 
-// The first object of `kind` anchored at `cell` (infantry: at sub-position `sub`) that is not
-// selected: the one a moved object lands on.
-TMapObject* LandedOn(const TScenario& s, const TSelection& selected, int32_t cell, int32_t sub, int32_t kind) {
-  TIniObject probe;
-  probe.SearchKey = cell;
-  int32_t i = 0;
-  s.Search.Search(&probe, i);
-  for (; i < s.Search.Count(); ++i) {
-    TIniObject* o = s.Search.Object(i);
-    if (o->SearchKey != cell) break;
-    if (o->Kind != kind || selected.Contains(o)) continue;
+// The waypoint of a number when it is not placed, or none.
+TMapObject* UnplacedWaypoint(const TScenario& s, int32_t number) {
+  int32_t i = -1;
+  while (TIniObject* o = s.NextObject(TObjectKind::WayPoint, i)) {
     auto* m = static_cast<TMapObject*>(o);
-    if (m->Cell != cell || (kind == TObjectKind::Infantry && SubOf(*m) != sub)) continue;
-    return m;
+    if (m->Type == number && m->Cell < 0) return m;
   }
   return nullptr;
 }
@@ -89,13 +81,17 @@ TPoint MoveSelected(TScenarioDocument& document, const std::string& name, int32_
   if (objects.empty() || (offset.x == 0 && offset.y == 0)) return {0, 0};
   TScenario& s = document.Scenario();
   TEditScope scope(document, name);
+  // What the moved objects land on, found with them out of the way (a selected object moves along):
+  // the object of its kind anchored at the target cell (infantry: at its sub-position).
+  for (TMapObject* o : objects) s.ExcludeObject(o);
   std::vector<TMapObject*> displaced;
   for (TMapObject* o : objects) {
     if (o->Kind == TObjectKind::WayPoint) continue;
     const int32_t target = (o->Y + offset.y) * ScenarioMapSize + o->X + offset.x;
-    TMapObject* landed = LandedOn(s, document.Selection(), target, SubOf(*o), o->Kind);
+    TMapObject* landed = edits::FindAt(s, target, SubOf(*o), o->Kind);
     if (landed && std::find(displaced.begin(), displaced.end(), landed) == displaced.end()) displaced.push_back(landed);
   }
+  for (TMapObject* o : objects) s.InsertObject(o);
   for (TMapObject* o : displaced) edits::RemoveObject(document, name, o);
   for (TMapObject* o : objects) {
     const int32_t target = (o->Y + offset.y) * ScenarioMapSize + o->X + offset.x;
@@ -217,34 +213,41 @@ void Cut(TScenarioDocument& document, TObjectClip& clip) {
 
 bool CanPaste(const TScenarioDocument& document, const TObjectClip& clip) {
   return clip.Valid && !clip.Objects.empty() &&
-         ((clip.Theater == InteriorTheater) == (document.Scenario().Theater == InteriorTheater));
+         ((clip.Theater == WinterTheater) == (document.Scenario().Theater == WinterTheater));
 }
 
 int32_t Paste(TScenarioDocument& document, const TObjectClip& clip, int32_t x, int32_t y) {
   if (!CanPaste(document, clip) || document.History().InTransaction()) return 0;
   TScenario& s = document.Scenario();
   const bool home = clip.Source == document.Selection().Serial();
-  x = std::clamp(x, 0, std::max(0, LastCell - clip.Extent.x));
-  y = std::clamp(y, 0, std::max(0, LastCell - clip.Extent.y));
+  // What comes along: into another scenario neither waypoints nor cell triggers; a waypoint only
+  // where it is unplaced, so that it is never doubled.
+  std::vector<std::pair<const TMapObject*, TMapObject*>> items;  // copy, and the waypoint it places
+  TPoint extent{0, 0};
+  for (const auto& copy : clip.Objects) {
+    TMapObject* waypoint = nullptr;
+    if (copy->Kind == TObjectKind::WayPoint || copy->Kind == TObjectKind::CellTrigger) {
+      if (!home) continue;
+      if (copy->Kind == TObjectKind::WayPoint && !(waypoint = UnplacedWaypoint(s, copy->Type))) continue;
+    }
+    items.emplace_back(copy.get(), waypoint);
+    extent.x = std::max(extent.x, copy->X + std::max(copy->SpanX, 0));
+    extent.y = std::max(extent.y, copy->Y + std::max(copy->SpanY, 0));
+  }
+  if (items.empty()) return 0;
+  x = std::clamp(x, 0, std::max(0, LastCell - extent.x));
+  y = std::clamp(y, 0, std::max(0, LastCell - extent.y));
   int32_t baseNumber = 0;
   int32_t i = -1;
   while (TIniObject* o = s.NextObject(TObjectKind::Base, i))
     baseNumber = std::max(baseNumber, static_cast<THouseMapObject*>(o)->Number + 1);
   TEditScope scope(document, PasteStepName);
   std::vector<TMapObject*> pasted;
-  for (const auto& copy : clip.Objects) {
+  for (const auto& [copy, waypoint] : items) {
     const int32_t cell = (y + copy->Y) * ScenarioMapSize + x + copy->X;
-    if (copy->Kind == TObjectKind::WayPoint) {
-      // A waypoint is never doubled: it is placed only where it is unplaced (after a cut).
-      if (!home) continue;
-      int32_t w = -1;
-      while (TIniObject* o = s.NextObject(TObjectKind::WayPoint, w)) {
-        auto* waypoint = static_cast<TMapObject*>(o);
-        if (waypoint->Type != copy->Type || waypoint->Cell >= 0) continue;
-        edits::ChangeObject(document, PasteStepName, waypoint, [cell](TIniObject& o2) { MoveTo(static_cast<TMapObject&>(o2), cell); });
-        pasted.push_back(waypoint);
-        break;
-      }
+    if (waypoint) {
+      edits::ChangeObject(document, PasteStepName, waypoint, [cell](TIniObject& o) { MoveTo(static_cast<TMapObject&>(o), cell); });
+      pasted.push_back(waypoint);
       continue;
     }
     std::unique_ptr<TMapObject> object;

@@ -90,8 +90,7 @@ struct TObjectClip {
 void Copy(const TScenarioDocument& document, TObjectClip& clip);
 // Copy, then Delete as one entry "Cut selection".
 void Cut(TScenarioDocument& document, TObjectClip& clip);
-// The clip holds objects and the theaters agree as for a block paste (the interior theater only
-// with itself).
+// The clip holds objects and the theaters agree as for a block paste (theater 2 only with itself).
 bool CanPaste(const TScenarioDocument& document, const TObjectClip& clip);
 // Pastes the clip with its top-left at column x, row y, moved as little as needed to keep every
 // footprint on the map; each object replaces the object of its kind anchored at its cell (infantry:

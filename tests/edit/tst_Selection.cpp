@@ -2,9 +2,7 @@
 // rollback, saving, text mode and other scenarios.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "PointerHarness.h"
+#include "SelectionHarness.h"
 #include "edit/IniEdits.h"
 #include "edit/ScenarioEdits.h"
 #include "edit/Selection.h"
@@ -14,42 +12,8 @@
 
 using namespace edittest;
 
-namespace {
-
-struct Doc {
-  int32_t mask = 0x13FF;
-  TRecordingSink messages;
-  TScopedMessageSink scoped{&messages};
-  std::unique_ptr<TScenarioDocument> doc;
-  Doc() {
-    auto s = std::make_unique<TScenario>("small.ini", mask);
-    s->GetIni(SmallScenarioText());
-    doc = std::make_unique<TScenarioDocument>(std::move(s));
-  }
-  TScenario& s() { return doc->Scenario(); }
-  TSelection& sel() { return doc->Selection(); }
-  // The object of a kind anchored at column x, row y.
-  TMapObject* At(int32_t kind, int32_t x, int32_t y) {
-    int32_t i = -1;
-    while (TIniObject* o = s().NextObject(kind, i))
-      if (auto* m = static_cast<TMapObject*>(o); m->X == x && m->Y == y && m->Cell >= 0) return m;
-    ADD_FAILURE() << "no object of kind " << kind << " at " << x << "," << y;
-    return nullptr;
-  }
-  // The selected objects as "kind@x,y" in object order.
-  std::string Names() {
-    std::string text;
-    for (const TMapObject* o : sel().Objects())
-      text += (text.empty() ? "" : " ") + KindName(o->Kind) + "@" + std::to_string(o->X) + "," + std::to_string(o->Y);
-    return text;
-  }
-};
-
-// The small scenario's objects (no pictures, so every footprint is one cell): terrain (20,10), base
-// entries (120,10) and (2,11), structure (120,10), units (10,5) and (15,5), infantry (4,7) at
-// sub-position 1, waypoints (80,15) and (90,15), cell trigger (104,7).
-
-}  // namespace
+// The small scenario's objects: SelectionHarness.h.
+using Doc = TSmallDoc;
 
 TEST(Selection, BoxPointAllNoneAndInvertTakeTheVisibleObjects) {
   struct Case {

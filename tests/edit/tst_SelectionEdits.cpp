@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "PointerHarness.h"
+#include "SelectionHarness.h"
 #include "catalogue/AiVocabulary.h"
 #include "catalogue/MapObjectTypes.h"
 #include "edit/ScenarioEdits.h"
@@ -17,51 +17,7 @@ using namespace edittest;
 
 namespace {
 
-// The small scenario (PointerHarness), without pictures so every footprint is one cell: terrain
-// (20,10), base entries FACT (120,10) and POWR (2,11), structure FACT (120,10), units 2TNK (10,5) and
-// 3TNK (15,5), infantry E1 (4,7) at sub-position 1, waypoints 0 (80,15) and 1 (90,15), cell trigger
-// "alarm" (104,7).
-struct Doc {
-  int32_t mask = 0x13FF;
-  TRecordingSink messages;
-  TScopedMessageSink scoped{&messages};
-  std::unique_ptr<TScenarioDocument> doc;
-  explicit Doc(const std::string& theater = "TEMPERATE") {
-    auto s = std::make_unique<TScenario>("small.ini", mask);
-    std::string text = SmallScenarioText();
-    text.replace(text.find("TEMPERATE"), 9, theater);
-    // The first tank carries the trigger, so that pasting shows what keeps it.
-    text.replace(text.find("64,Guard,None"), 13, "64,Guard,alarm");
-    s->GetIni(text);
-    doc = std::make_unique<TScenarioDocument>(std::move(s));
-  }
-  TScenario& s() { return doc->Scenario(); }
-  TSelection& sel() { return doc->Selection(); }
-  TMapObject* At(int32_t kind, int32_t x, int32_t y) {
-    int32_t i = -1;
-    while (TIniObject* o = s().NextObject(kind, i))
-      if (auto* m = static_cast<TMapObject*>(o); m->X == x && m->Y == y && m->Cell >= 0) return m;
-    ADD_FAILURE() << "no object of kind " << kind << " at " << x << "," << y;
-    return nullptr;
-  }
-  void Select(std::initializer_list<std::tuple<int32_t, int32_t, int32_t>> objects) {
-    std::vector<TMapObject*> list;
-    for (auto [kind, x, y] : objects) list.push_back(At(kind, x, y));
-    sel().Set(list);
-  }
-};
-
-// The body of a section in a saved text ("" when the section is not there).
-std::string Section(const std::string& text, const std::string& name) {
-  const std::string head = "[" + name + "]\r\n";
-  const size_t at = text.find(head);
-  if (at == std::string::npos) return "";
-  const size_t start = at + head.size();
-  std::string body = text.substr(start, text.find("\r\n[", start) + 2 - start);
-  // Sections are apart by an empty line.
-  while (body.size() >= 4 && body.compare(body.size() - 4, 4, "\r\n\r\n") == 0) body.resize(body.size() - 2);
-  return body;
-}
+using Doc = TSmallDoc;
 
 constexpr int32_t U = TObjectKind::Unit, I = TObjectKind::Infantry, B = TObjectKind::Building,
                   W = TObjectKind::WayPoint, C = TObjectKind::CellTrigger, E = TObjectKind::Base;
@@ -306,4 +262,40 @@ TEST(SelectionEdits, SharedFieldsShowSeveralWhereValuesDiffer) {
                                           text(f.Sellable), text(f.Rebuild),  trigger};
     EXPECT_EQ(got, c.expected) << c.what;
   }
+}
+
+TEST(SelectionEdits, PasteIntoAnotherScenarioFollowsTheBlockRules) {
+  Doc from, to, winter("WINTER");
+  selection::TObjectClip clip;
+  EXPECT_FALSE(selection::CanPaste(*to.doc, clip)) << "nothing copied yet";
+  from.Select({{U, 10, 5}, {C, 104, 7}, {W, 80, 15}, {E, 2, 11}, {I, 4, 7}});
+  selection::Copy(*from.doc, clip);
+  EXPECT_EQ(clip.Objects.size(), 5u);
+  EXPECT_TRUE(selection::CanPaste(*to.doc, clip));
+  EXPECT_FALSE(selection::CanPaste(*winter.doc, clip)) << "theater 2 takes only what was copied there";
+  EXPECT_EQ(selection::Paste(*winter.doc, clip, 30, 40), 0);
+  EXPECT_FALSE(winter.doc->History().CanUndo());
+
+  const std::string before = to.doc->SavedText();
+  // Relative to the top-left (2, 5): the tank (8, 0), the soldier (2, 2), the base entry (0, 6);
+  // the cell trigger and the waypoint stay behind, the tank loses its trigger.
+  EXPECT_EQ(selection::Paste(*to.doc, clip, 30, 40), 3);
+  const std::string after = to.doc->SavedText();
+  EXPECT_EQ(Section(after, "UNITS"), "0=Greece,2TNK,256,650,64,Guard,alarm\r\n1=USSR,3TNK,128,655,128,Hunt,None\r\n"
+                                     "2=Greece,2TNK,256,5158,64,Guard,None\r\n");
+  EXPECT_EQ(Section(after, "INFANTRY"), "0=Greece,E1,256,900,1,Guard,0,None\r\n1=Greece,E1,256,5408,1,Guard,0,None\r\n");
+  EXPECT_EQ(Section(after, "Base"), "000=FACT,1400\r\n001=POWR,1410\r\n002=POWR,5918\r\nCount=3\r\nPlayer=Greece\r\n");
+  EXPECT_EQ(Section(after, "CellTriggers"), "1000=alarm\r\n");
+  EXPECT_EQ(Section(after, "Waypoints"), "0=2000\r\n1=2010\r\n");
+  EXPECT_EQ(to.sel().Counts().Text(), "1 base entry, 1 unit and 1 infantry");
+  ASSERT_TRUE(to.doc->Undo());
+  EXPECT_EQ(to.doc->SavedText(), before);
+  EXPECT_TRUE(to.sel().Empty());
+  // The clip outlives the scenario it came from; pasting back into that one keeps the trigger.
+  from.doc->Selection().Clear();
+  // The cell trigger comes along (its column 104 keeps the group 102 columns wide: from column 25).
+  EXPECT_EQ(selection::Paste(*from.doc, clip, 30, 40), 4);
+  EXPECT_EQ(Section(from.doc->SavedText(), "UNITS"),
+            "0=Greece,2TNK,256,650,64,Guard,alarm\r\n1=USSR,3TNK,128,655,128,Hunt,None\r\n"
+            "2=Greece,2TNK,256,5153,64,Guard,alarm\r\n");
 }
