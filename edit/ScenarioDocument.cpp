@@ -5,14 +5,17 @@
 #include "core/ReplaceFile.h"
 #include "edit/EditSteps.h"
 #include "edit/ObjectCopy.h"
+#include "edit/Selection.h"
 #include "scenario/Scenario.h"
 
 TScenarioDocument::TScenarioDocument(std::unique_ptr<TScenario> scenario) : scenario_(std::move(scenario)) {
   history_.SetScenario(scenario_.get());
+  selection_ = std::make_unique<TSelection>(*this);
 }
 
 TScenarioDocument::~TScenarioDocument() {
   // Steps may own objects that refer to nothing in the scenario; the history goes first anyway.
+  selection_.reset();
   history_.Clear();
 }
 

@@ -14,6 +14,7 @@
 #include "edit/EditHistory.h"
 
 class TScenario;
+class TSelection;
 
 class TScenarioDocument {
 public:
@@ -27,6 +28,9 @@ public:
   const TScenario& Scenario() const { return *scenario_; }
   TEditHistory& History() { return history_; }
   const TEditHistory& History() const { return history_; }
+  // The map objects selected in this scenario (edit/Selection.h).
+  TSelection& Selection() { return *selection_; }
+  const TSelection& Selection() const { return *selection_; }
 
   bool Modified() const { return !history_.IsClean(); }
 
@@ -63,6 +67,7 @@ private:
   std::string filePath_;
   std::vector<std::pair<int, TListener>> listeners_;
   int nextListener_ = 1;
+  std::unique_ptr<TSelection> selection_;
 };
 
 // Opens a named transaction on a document for the lifetime of the scope, unless one is open already
