@@ -88,8 +88,10 @@ struct TDataDir {
 
 struct TView {
   int x = 0, y = 0, w = 3072, h = 3072;
-  bool zoom = false, grid = false;
+  int zoom = 100;
+  bool grid = false;
   int32_t layers = TMapView::DefaultVisibleMask;
+  bool gridLines = false, outlineLabels = false;
 };
 
 // What the map view shows of the scenario text with the data set of `dir`: the picture and the radar.
@@ -116,8 +118,10 @@ TExpected Compose(const std::string& dir, const std::string& text, const TView& 
   view.VisibleMask = v.layers;
   SetPoint(view.ViewOrigin, v.x, v.y);
   SetPoint(view.ViewSize, v.w, v.h);
-  view.Zoom = v.zoom;
+  EXPECT_TRUE(view.SetZoomPercent(v.zoom));
   view.Grid = v.grid;
+  view.GridLines = v.gridLines;
+  view.OutlineLabels = v.outlineLabels;
   TExpected e;
   EXPECT_TRUE(view.DrawScreen(s, cache));
   e.screen = CloneRawImage(view.ScreenBuffer());
@@ -161,14 +165,23 @@ TEST(RenderCommand, WritesTheComposedMapAndRadar) {
   };
   const std::vector<Row> rows = {
       {d.dir.file("scx01ea.ini"), {}, {}},
-      {"mix:scx01ea.ini", {"--view", "40,50,300,200", "--grid"}, {40, 50, 300, 200, false, true}},
+      {"mix:scx01ea.ini", {"--view", "40,50,300,200", "--grid"}, {40, 50, 300, 200, 100, true}},
       {"mix:SCX01EA.INI", {"--zoom", "--view", "100,60,150,101", "--layers", "0x10"},
-       {100, 60, 150, 101, true, false, 0x10}},
-      {d.dir.file("scx01ea.ini"), {"--view", "3000,2990,100,120", "--layers", "$1020"}, {3000, 2990, 100, 120, false, false, 0x1020}},
-      {d.dir.file("scx01ea.ini"), {"--layers", "4096", "--view", "0,0,600,500"}, {0, 0, 600, 500, false, false, 4096}},
+       {100, 60, 150, 101, 200, false, 0x10}},
+      {d.dir.file("scx01ea.ini"), {"--view", "3000,2990,100,120", "--layers", "$1020"}, {3000, 2990, 100, 120, 100, false, 0x1020}},
+      {d.dir.file("scx01ea.ini"), {"--layers", "4096", "--view", "0,0,600,500"}, {0, 0, 600, 500, 100, false, 4096}},
+      {d.dir.file("scx01ea.ini"), {"--zoom", "25"}, {0, 0, 3072, 3072, 25}},
+      {"mix:scx01ea.ini", {"--zoom", "50", "--grid-lines", "--view", "10,20,999,301"},
+       {10, 20, 999, 301, 50, true, TMapView::DefaultVisibleMask, true}},
+      {"mix:scx01ea.ini", {"--view", "30,40,200,150", "--zoom", "400", "--outline-labels"},
+       {30, 40, 200, 150, 400, false, TMapView::DefaultVisibleMask, false, true}},
+      {"mix:scx01ea.ini", {"--zoom", "100", "--outline-labels"},
+       {0, 0, 3072, 3072, 100, false, TMapView::DefaultVisibleMask, false, true}},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.source + " " + (row.options.empty() ? "" : row.options.front()));
+    std::string options;
+    for (const std::string& o : row.options) options += " " + o;
+    SCOPED_TRACE(row.source + options);
     TToolArgs args = {"render", row.source, "--data", d.dir.str(), "-o", out.file("map.png"), "--radar",
                       out.file("radar.png")};
     args.insert(args.end(), row.options.begin(), row.options.end());
@@ -262,6 +275,8 @@ TEST(RenderCommand, MisuseGivesTheUsageAndExit2) {
       {"render", "mix:scx01ea.ini", "--data", data, "-o", png, "--layers"},
       {"render", "mix:scx01ea.ini", "--data", data, "-o", png, "--diff"},
       {"render", "mix:scx01ea.ini", "--data", data, "-o", png, "--fast"},
+      {"render", "mix:scx01ea.ini", "--data", data, "-o", png, "--zoom", "300"},
+      {"render", "mix:scx01ea.ini", "--data", data, "-o", png, "--zoom", "0"},
   };
   for (const TToolArgs& args : rows) {
     std::string line;
