@@ -3,7 +3,10 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -50,9 +53,55 @@ bool ParseSize(const QString& text, QSize& size) {
   return true;
 }
 
+// Arguments are the system's bytes, and a path may hold bytes that are no UTF-8 (a Latin-1 name),
+// which no conversion to text gives back. The parser therefore sees every byte above 127 as a
+// character of its own from a private-use block, and the values it returns turn back into the very
+// same bytes.
+constexpr char16_t ByteBase = 0xF700;
+
+QString FromBytes(const std::string& bytes) {
+  QString text;
+  text.reserve(static_cast<qsizetype>(bytes.size()));
+  for (const unsigned char c : bytes) text += c < 0x80 ? QChar(c) : QChar(static_cast<char16_t>(ByteBase + c));
+  return text;
+}
+
+std::string ToBytes(const QString& text) {
+  std::string bytes;
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u < 0x80) bytes += static_cast<char>(u);
+    else if (u >= ByteBase + 0x80 && u <= ByteBase + 0xFF) bytes += static_cast<char>(u - ByteBase);
+    else bytes += QString(c).toUtf8().toStdString();
+  }
+  return bytes;
+}
+
+// Bytes shown as text (a byte that is no UTF-8 shows as a replacement character).
+QString Shown(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+QString Shown(const QString& parsed) { return Shown(ToBytes(parsed)); }
+
+// An absolute, lexically normal directory path without a final separator.
+std::string AbsoluteDirectory(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::path p = std::filesystem::absolute(std::filesystem::path(path), ec);
+  if (ec) p = std::filesystem::path(path);
+  std::string out = p.lexically_normal().string();
+  while (out.size() > 1 && out.back() == '/') out.pop_back();
+  return out;
+}
+
 }  // namespace
 
 TCommandLine ParseCommandLine(const QStringList& arguments) {
+  std::vector<std::string> bytes;
+  for (const QString& a : arguments) bytes.push_back(QFile::encodeName(a).toStdString());
+  return ParseCommandLineBytes(bytes);
+}
+
+TCommandLine ParseCommandLineBytes(const std::vector<std::string>& argumentBytes) {
+  QStringList arguments;
+  for (const std::string& a : argumentBytes) arguments << FromBytes(a);
   TCommandLine result;
   TOptions o;
   QCommandLineParser parser;
@@ -60,7 +109,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
   parser.addOptions({o.data, o.screenshot, o.size, o.help, o.version});
   parser.addPositionalArgument("SCENARIO", "A scenario file to open instead of showing the picker.", "[SCENARIO]");
   if (!parser.parse(arguments)) {
-    result.error = parser.errorText();
+    result.error = Shown(parser.errorText());
     return result;
   }
   if (parser.isSet(o.help)) {
@@ -77,10 +126,14 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
       !SingleValue(parser, o.size, size, result.error)) {
     return result;
   }
-  if (!result.dataDir.isEmpty()) result.dataDir = QDir::cleanPath(QDir::current().absoluteFilePath(result.dataDir));
+  if (!result.dataDir.isEmpty()) {
+    result.dataDirPath = AbsoluteDirectory(ToBytes(result.dataDir));
+    result.dataDir = Shown(result.dataDirPath);
+  }
+  result.screenshotFile = Shown(result.screenshotFile);
   if (!size.isEmpty()) {
     if (!ParseSize(size, result.screenshotSize)) {
-      result.error = "--size: expected WxH with W and H from 1 to " + QString::number(MaxScreenshotSide) + ": " + size;
+      result.error = "--size: expected WxH with W and H from 1 to " + QString::number(MaxScreenshotSide) + ": " + Shown(size);
       return result;
     }
     if (result.screenshotFile.isEmpty()) {
@@ -90,7 +143,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
   }
   const QStringList positional = parser.positionalArguments();
   if (positional.size() > 1) {
-    result.error = "more than one scenario: " + positional.join(' ');
+    result.error = "more than one scenario: " + Shown(positional.join(' '));
     return result;
   }
   if (!positional.isEmpty()) {
@@ -98,7 +151,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
       result.error = "empty scenario name";
       return result;
     }
-    result.scenario = positional.front();
+    result.scenarioPath = ToBytes(positional.front());
+    result.scenario = Shown(result.scenarioPath);
   }
   return result;
 }

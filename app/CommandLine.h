@@ -6,15 +6,20 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <string>
+#include <vector>
 
 struct TCommandLine {
-  // The game data directory for both paths of this run (absolute); empty: the settings decide.
+  // The game data directory for both paths of this run (absolute); empty: the settings decide. As
+  // the system's bytes, and as text to show.
+  std::string dataDirPath;
   QString dataDir;
   // Write a picture of the editor window to this PNG file after start-up, then end.
   QString screenshotFile;
   // The window size for the screenshot; not valid when not given.
   QSize screenshotSize;
-  // A scenario file to open at start instead of the picker.
+  // A scenario file to open at start instead of the picker: the system's bytes, and as text to show.
+  std::string scenarioPath;
   QString scenario;
   // Not empty on misuse: what was wrong, in one line.
   QString error;
@@ -28,6 +33,9 @@ struct TCommandLine {
 // "--" ends the options. A relative --data directory is made absolute against the current directory.
 // Misuse (an unknown option, a missing or empty value, an option twice, a --size that is not WxH with
 // both from 1 to 16384, --size without --screenshot, more than one scenario) sets `error`.
+// Paths keep the system's bytes exactly (a name in Latin-1 is no UTF-8 and has no text that gives
+// it back): give the program's own arguments as bytes.
+TCommandLine ParseCommandLineBytes(const std::vector<std::string>& arguments);
 TCommandLine ParseCommandLine(const QStringList& arguments);
 
 // Whether the arguments (the first is the program) ask for the version: "--version" before any "--".

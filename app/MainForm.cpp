@@ -1,7 +1,11 @@
 #include "app/MainForm.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QEventLoop>
 #include <QThread>
 
@@ -14,12 +18,20 @@
 
 namespace {
 
-QString WithSeparator(QString dir) {
-  if (!dir.isEmpty() && !dir.endsWith('/')) dir += '/';
+// Paths are kept as the system's bytes (a name in Latin-1 has no text that gives it back); text
+// only for showing them and for the settings file.
+std::string WithSeparator(std::string dir) {
+  if (!dir.empty() && dir.back() != '/') dir += '/';
   return dir;
 }
 
-std::string S(const QString& s) { return s.toStdString(); }
+std::string Local(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+std::string CurrentDirectory() {
+  std::error_code ec;
+  const std::filesystem::path p = std::filesystem::current_path(ec);
+  return ec ? std::string() : p.string();
+}
 
 }  // namespace
 
@@ -55,51 +67,65 @@ bool TMainForm::AskForDirectory(const QString& message, int mode, const QString&
   form.Prepare(message, mode, start);
   const bool found = form.Execute() == TModalResult::Ok;
   // The current directory is the one the program started in, whatever the dialog did.
-  QDir::setCurrent(startDir_);
+  std::error_code ec;
+  std::filesystem::current_path(startDir_, ec);
   if (found) chosen = form.Directory();
   return found;
+}
+
+std::string TMainForm::DataDirPath() const {
+  return commandLine_.dataDirPath.empty() ? Local(commandLine_.dataDir) : commandLine_.dataDirPath;
+}
+
+void TMainForm::Remember(const char* key, const std::string& path) {
+  // A path the settings file cannot give back byte for byte is used for this run only.
+  if (Local(Shown(path)) == path) settings_->WriteString("Paths", key, Shown(path));
 }
 
 // vorn1.mix in the starting directory wins; otherwise the stored directory (or the one given with
 // --data, which replaces both) must hold it, or the setup dialog asks for one.
 bool TMainForm::ResolveMixPath1() {
-  const bool given = !commandLine_.dataDir.isEmpty();
-  const QString stored = given ? commandLine_.dataDir : settings_->ReadString("Paths", "MixPath1", "");
-  mixPath1_ = WithSeparator(stored.isEmpty() ? startDir_ : stored);
-  if (!given && HasVorn1(S(startDir_))) {
+  const bool given = !DataDirPath().empty();
+  const std::string stored = given ? DataDirPath() : Local(settings_->ReadString("Paths", "MixPath1", ""));
+  mixPath1_ = WithSeparator(stored.empty() ? startDir_ : stored);
+  if (!given && HasVorn1(startDir_)) {
     mixPath1_ = startDir_;
-  } else if (!HasVorn1(S(mixPath1_))) {
-    if (!AskForDirectory("Stormline:Ironfall data file not found: vorn1.mix", TSetupForm::LookForVorn1, mixPath1_,
-                         mixPath1_))
+  } else if (!HasVorn1(mixPath1_)) {
+    QString chosen;
+    if (!AskForDirectory("Stormline:Ironfall data file not found: vorn1.mix", TSetupForm::LookForVorn1, Shown(mixPath1_),
+                         chosen))
       return false;
+    mixPath1_ = Local(chosen);
   }
-  settings_->WriteString("Paths", "MixPath1", mixPath1_);
+  Remember("MixPath1", mixPath1_);
   return true;
 }
 
 bool TMainForm::ResolveMixPath2() {
-  const bool given = !commandLine_.dataDir.isEmpty();
-  const QString stored = given ? commandLine_.dataDir : settings_->ReadString("Paths", "MixPath2", "");
-  mixPath2_ = WithSeparator(stored.isEmpty() ? mixPath1_ : stored);
-  if (HasGameData(S(mixPath1_))) {
+  const bool given = !DataDirPath().empty();
+  const std::string stored = given ? DataDirPath() : Local(settings_->ReadString("Paths", "MixPath2", ""));
+  mixPath2_ = WithSeparator(stored.empty() ? mixPath1_ : stored);
+  if (HasGameData(mixPath1_)) {
     mixPath2_ = mixPath1_;
-  } else if (!HasGameData(S(mixPath2_))) {
+  } else if (!HasGameData(mixPath2_)) {
+    QString chosen;
     if (!AskForDirectory("Stormline:Ironfall data files not found: vorn.mix (or conquer.mix, interior.mix, snow.mix, "
                          "temperat.mix and general.mix).",
-                         TSetupForm::LookForGameData, mixPath2_, mixPath2_))
+                         TSetupForm::LookForGameData, Shown(mixPath2_), chosen))
       return false;
+    mixPath2_ = Local(chosen);
   }
-  settings_->WriteString("Paths", "MixPath2", mixPath2_);
+  Remember("MixPath2", mixPath2_);
   return true;
 }
 
 bool TMainForm::Startup() {
-  startDir_ = WithSeparator(QDir::currentPath());
+  startDir_ = WithSeparator(CurrentDirectory());
   QString exeDir = ExecutableDir().isEmpty() ? QCoreApplication::applicationDirPath() : ExecutableDir();
   settings_ = std::make_unique<TSettings>(exeDir);
 
   if (!ResolveMixPath1() || !ResolveMixPath2()) return false;
-  if (!OpenDataSet(S(mixPath1_), S(mixPath2_))) return false;
+  if (!OpenDataSet(mixPath1_, mixPath2_)) return false;
 
   imageCache_ = std::make_unique<TGrData>(GameData());
   pictures_ = std::make_unique<TImageCachePictures>(*imageCache_);
@@ -122,7 +148,7 @@ int TMainForm::RunEditor() {
 TEditFormOptions TMainForm::EditorOptions() const {
   TEditFormOptions options;
   options.refreshDelay = refreshDelay_;
-  options.scenarioArg = commandLine_.scenario;
+  options.scenarioArg = commandLine_.scenarioPath.empty() ? Local(commandLine_.scenario) : commandLine_.scenarioPath;
   options.screenshotFile = commandLine_.screenshotFile;
   options.screenshotSize = commandLine_.screenshotSize;
   options.mixPath1 = mixPath1_;

@@ -2,10 +2,12 @@
 // The hidden main window: it carries the startup sequence and owns the process-wide state
 // (settings file, paths, refresh delay, game data set, image cache). It is never seen.
 
+#include <QFile>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "app/Settings.h"
@@ -26,9 +28,12 @@ public:
   // Startup, then the editor window modally, then close: what the first activation does.
   void Run();
 
-  QString StartDir() const { return startDir_; }
-  QString MixPath1() const { return mixPath1_; }
-  QString MixPath2() const { return mixPath2_; }
+  // The starting directory and the data directories as text (each ends in '/'); the program keeps
+  // them as the system's bytes.
+  QString StartDir() const { return Shown(startDir_); }
+  QString MixPath1() const { return Shown(mixPath1_); }
+  QString MixPath2() const { return Shown(mixPath2_); }
+  const std::string& MixPath1Bytes() const { return mixPath1_; }
   int RefreshDelay() const { return refreshDelay_; }
   TSettings* Settings() const { return settings_.get(); }
   TGrData* ImageCache() const { return imageCache_.get(); }
@@ -53,13 +58,18 @@ private:
   // The setup dialog with the message and mode; true with `chosen` set when a directory passed.
   // In a screenshot run only the message is shown, and the answer is no.
   bool AskForDirectory(const QString& message, int mode, const QString& start, QString& chosen);
+  // The --data directory's bytes (empty: none given).
+  std::string DataDirPath() const;
+  // Stores a data directory in the settings when the file can give it back byte for byte.
+  void Remember(const char* key, const std::string& path);
+  static QString Shown(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
   bool ResolveMixPath1();
   bool ResolveMixPath2();
   void Release();
 
   TCommandLine commandLine_;
   std::unique_ptr<TSettings> settings_;
-  QString startDir_, mixPath1_, mixPath2_;
+  std::string startDir_, mixPath1_, mixPath2_;
   int refreshDelay_ = 25;
   int exitCode_ = 0;
   std::unique_ptr<TGrData> imageCache_;

@@ -4,6 +4,7 @@
 #include <exception>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/MainForm.h"
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
   TEditorApplication app(argc, argv);
   QApplication::setApplicationName(ApplicationTitle);
   QApplication::setApplicationDisplayName(ApplicationTitle);
-  const TCommandLine commandLine = ParseCommandLine(QCoreApplication::arguments());
+  // The arguments as the system gave them (the application took its own options out of argv).
+  const TCommandLine commandLine = ParseCommandLineBytes(std::vector<std::string>(argv, argv + argc));
   if (commandLine.version) {
     std::printf("velkor %s\n", VELKOR_VERSION);
     return 0;

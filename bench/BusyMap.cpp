@@ -8,7 +8,7 @@
 #include "scenario/HouseObjects.h"
 #include "scenario/ImageCachePictures.h"
 #include "scenario/Scenario.h"
-#include "tools/demodata/DemoData.h"
+#include "demodata/DemoData.h"
 
 namespace {
 

@@ -91,7 +91,6 @@ struct TBusyEditor {
   explicit TBusyEditor(TBusyMap& map) {
     form = std::make_unique<TEditForm>(map.cache(), TEditFormOptions{});
     form->FileActions().pickScenario = [](std::string&, bool&) { return false; };
-    form->FileActions().refreshPicker = nullptr;
     auto scenario = OpenScenarioFromText(map.scenario().PutIni(), "busy.ini", form->Pane().View().VisibleMask);
     form->Scenarios().Add(std::make_unique<TScenarioDocument>(std::move(scenario)));
     form->showNormal();

@@ -12,7 +12,7 @@
 #include "core/Messages.h"
 #include "graphics/GameData.h"
 #include "graphics/GrData.h"
-#include "tools/demodata/DemoData.h"
+#include "demodata/DemoData.h"
 
 namespace {
 

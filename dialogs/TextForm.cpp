@@ -9,8 +9,9 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "qtutil/Latin1.h"
+#include "core/Messages.h"
 #include "edit/LineBreaks.h"
+#include "qtutil/Latin1.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ TPlainTextForm::TPlainTextForm(const QString& okCaption, QWidget* parent)
 TPlainTextForm::~TPlainTextForm() = default;
 
 void TPlainTextForm::SetText(const std::string& bytes) {
+  given_ = bytes;
   breaks_ = std::make_unique<TLineBreaks>(bytes);
   Memo1->setPlainText(Latin1(breaks_->Shown()));
   Memo1->moveCursor(QTextCursor::Start);
@@ -73,8 +75,27 @@ void TPlainTextForm::SetText(const std::string& bytes) {
 std::string TPlainTextForm::Text() const { return breaks_->Bytes(ControlText(*Memo1)); }
 
 void TPlainTextForm::Clear() {
+  given_.clear();
   breaks_ = std::make_unique<TLineBreaks>(std::string());
   Memo1->clear();
+}
+
+bool TPlainTextForm::Changed() const { return Text() != given_; }
+
+void TPlainTextForm::accept() {
+  if (save && !save(Text())) return;
+  QDialog::accept();
+}
+
+void TPlainTextForm::reject() {
+  if (save && !saveQuestion.empty() && isVisible() && Changed()) {
+    switch (AskMessage(saveQuestion, ApplicationTitle, TMsgButtons::SaveDiscardCancel)) {
+      case TModalResult::Yes: accept(); return;
+      case TModalResult::No: break;
+      default: return;
+    }
+  }
+  QDialog::reject();
 }
 
 void TPlainTextForm::showEvent(QShowEvent* event) {

@@ -7,6 +7,7 @@
 // an unchanged text comes back byte for byte (edit/LineBreaks.h).
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,18 @@ public:
   std::string Text() const;
   // Empties the window.
   void Clear();
+  // The text differs from the one given to SetText.
+  bool Changed() const;
+
+  // When set, the OK / Save button hands the text to `save` and the window closes only when that
+  // returns true (a failed or declined save keeps the window and the text). When `saveQuestion` is
+  // set too, closing the window any other way (Cancel, Esc, the window's close button) with a changed
+  // text asks it with Save / Discard / Cancel first.
+  std::function<bool(const std::string& text)> save;
+  std::string saveQuestion;
+
+  void accept() override;
+  void reject() override;
 
   QPlainTextEdit* Memo1 = nullptr;
   QPushButton* BitBtn1 = nullptr;  // OK / Save
@@ -37,6 +50,7 @@ protected:
 
 private:
   std::unique_ptr<TLineBreaks> breaks_;
+  std::string given_;
 };
 
 class TEFText : public TPlainTextForm {

@@ -19,18 +19,28 @@ void PutListOrder(TScenario& scenario, const TListOrder& order) {
   for (size_t i = 0; i < order.search.size(); ++i) scenario.Search.AtPut(static_cast<int32_t>(i), order.search[i]);
 }
 
+void TEditHistory::Open() {
+  open_ = true;
+  if (follower_) pending_.markBefore = follower_->Mark();
+}
+
+void TEditHistory::Follow(const std::shared_ptr<const void>& mark) {
+  if (follower_) follower_->Restore(mark);
+}
+
 bool TEditHistory::Begin(const std::string& name) {
   if (open_) return false;
-  open_ = true;
   pending_ = TEntry{};
   pending_.name = name;
   if (scenario_) pending_.orderBefore = std::make_shared<const TListOrder>(TakeListOrder(*scenario_));
+  Open();
   return true;
 }
 
 void TEditHistory::Record(std::unique_ptr<TEditStep> step) {
   if (!step) return;
-  open_ = true;
+  // A change recorded outside a transaction opens an unnamed one (its list order is not kept).
+  if (!open_) Open();
   pending_.changes |= step->Changes();
   if (!pending_.steps.empty() && pending_.steps.back()->Merge(*step)) return;
   pending_.steps.push_back(std::move(step));
@@ -39,6 +49,7 @@ void TEditHistory::Record(std::unique_ptr<TEditStep> step) {
 int32_t TEditHistory::Commit() {
   if (!open_) return 0;
   open_ = false;
+  if (follower_) follower_->Settle();
   if (pending_.steps.empty()) {
     pending_ = TEntry{};
     return 0;
@@ -47,6 +58,7 @@ int32_t TEditHistory::Commit() {
   entries_.resize(index_);
   if (clean_ > static_cast<int64_t>(index_)) clean_ = -1;
   if (scenario_ && pending_.orderBefore) pending_.orderAfter = std::make_shared<const TListOrder>(TakeListOrder(*scenario_));
+  if (follower_) pending_.markAfter = follower_->Mark();
   entries_.push_back(std::make_unique<TEntry>(std::move(pending_)));
   pending_ = TEntry{};
   ++index_;
@@ -68,6 +80,7 @@ int32_t TEditHistory::UndoSteps(TEntry& entry, TScenario& scenario) {
 int32_t TEditHistory::Rollback(TScenario& scenario) {
   if (!open_) return 0;
   const int32_t changes = UndoSteps(pending_, scenario);
+  Follow(pending_.markBefore);
   pending_.steps.clear();
   pending_.changes = 0;
   return changes;
@@ -83,7 +96,9 @@ int32_t TEditHistory::Cancel(TScenario& scenario) {
 int32_t TEditHistory::Undo(TScenario& scenario) {
   if (!CanUndo()) return 0;
   --index_;
-  return UndoSteps(*entries_[index_], scenario);
+  const int32_t changes = UndoSteps(*entries_[index_], scenario);
+  Follow(entries_[index_]->markBefore);
+  return changes;
 }
 
 int32_t TEditHistory::Redo(TScenario& scenario) {
@@ -91,6 +106,7 @@ int32_t TEditHistory::Redo(TScenario& scenario) {
   TEntry& entry = *entries_[index_];
   for (auto& step : entry.steps) step->Redo(scenario);
   if (entry.orderAfter) PutListOrder(scenario, *entry.orderAfter);
+  Follow(entry.markAfter);
   ++index_;
   return entry.changes;
 }

@@ -56,6 +56,19 @@ public:
   }
 };
 
+// View state that follows the history (the map selection). The history keeps a mark of it with every
+// entry, taken when the entry's transaction opens and when it closes, and hands the marks back: the
+// opening one after the entry is undone or the open transaction rolled back, the closing one after
+// the entry is redone. Before a transaction closes the follower settles, dropping what left the
+// scenario, so that the closing mark names only objects the scenario holds in that state.
+class THistoryFollower {
+public:
+  virtual ~THistoryFollower() = default;
+  virtual std::shared_ptr<const void> Mark() const = 0;
+  virtual void Restore(const std::shared_ptr<const void>& mark) = 0;
+  virtual void Settle() = 0;
+};
+
 class TEditHistory {
 public:
   // At least this many entries are kept; older ones are dropped.
@@ -64,6 +77,8 @@ public:
   explicit TEditHistory(size_t limit = DefaultLimit) : limit_(limit < 1 ? 1 : limit) {}
   // The scenario whose list order the history keeps exact (none: not kept).
   void SetScenario(TScenario* scenario) { scenario_ = scenario; }
+  // The view state that follows undo and redo (none: nothing follows). Not owned.
+  void SetFollower(THistoryFollower* follower) { follower_ = follower; }
 
   // Opens a transaction with the given name; false (and nothing changes) when one is open already,
   // so an operation that calls others stays one entry.
@@ -107,10 +122,14 @@ private:
     std::vector<std::unique_ptr<TEditStep>> steps;
     int32_t changes = 0;
     std::shared_ptr<const TListOrder> orderBefore, orderAfter;
+    std::shared_ptr<const void> markBefore, markAfter;
   };
+  void Open();
+  void Follow(const std::shared_ptr<const void>& mark);
   static int32_t UndoSteps(TEntry& entry, TScenario& scenario);
 
   TScenario* scenario_ = nullptr;
+  THistoryFollower* follower_ = nullptr;
   size_t limit_;
   std::vector<std::unique_ptr<TEntry>> entries_;
   size_t index_ = 0;

@@ -4,6 +4,8 @@
 #include "graphics/GrData.h"
 #include "graphics/ImageUtils.h"
 #include "graphics/RawImage.h"
+#include "core/TextUtil.h"
+#include "scenario/MapObjects.h"
 #include "scenario/Scenario.h"
 #include "scenario/Trigger.h"
 
@@ -94,6 +96,16 @@ std::vector<std::string> WaypointListEntries(const TScenario& scenario) {
   std::vector<std::string> out;
   int32_t i = -1;
   while (const TIniObject* o = scenario.NextObject(TObjectKind::WayPoint, i)) out.push_back(o->GetName());
+  return out;
+}
+
+std::vector<TWaypointListItem> WaypointListItems(const TScenario& scenario) {
+  std::vector<TWaypointListItem> out;
+  int32_t i = -1;
+  while (const TIniObject* o = scenario.NextObject(TObjectKind::WayPoint, i)) {
+    const auto* w = static_cast<const TWayPoint*>(o);
+    out.push_back({w->Type, w->Cell == -1 ? PadLeft(IntText(w->Type), 2) : w->GetName()});
+  }
   return out;
 }
 

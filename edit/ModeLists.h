@@ -39,8 +39,15 @@ std::string ModeMenuTitle(int mode);
 // The entries of object list 1..8: template, overlay, smudge and terrain IDs and structure names that
 // the cache's current theater has (lists 1..5), and the names of every unit, ship and infantry type.
 std::vector<std::string> ObjectListEntries(int list, const TGrData& cache);
-// The waypoint list: GetName of every waypoint object in object order.
+// GetName of every waypoint object in object order: the names a placement finds its waypoint by.
 std::vector<std::string> WaypointListEntries(const TScenario& scenario);
+// The waypoint list as it shows: every waypoint object in object order, its number, and its line:
+// the number and the cell "(column, row)", or the number alone for a waypoint not on the map.
+struct TWaypointListItem {
+  int32_t Number = -1;
+  std::string Text;
+};
+std::vector<TWaypointListItem> WaypointListItems(const TScenario& scenario);
 // The cell-trigger list: the names of the triggers whose first or second event is "Entered by..."
 // or "Zone Entry by...", in object order.
 std::vector<std::string> CellTriggerListEntries(const TScenario& scenario);

@@ -2,16 +2,20 @@
 
 #include <algorithm>
 
+#include "core/ReplaceFile.h"
 #include "edit/EditSteps.h"
 #include "edit/ObjectCopy.h"
+#include "edit/Selection.h"
 #include "scenario/Scenario.h"
 
 TScenarioDocument::TScenarioDocument(std::unique_ptr<TScenario> scenario) : scenario_(std::move(scenario)) {
   history_.SetScenario(scenario_.get());
+  selection_ = std::make_unique<TSelection>(*this);
 }
 
 TScenarioDocument::~TScenarioDocument() {
   // Steps may own objects that refer to nothing in the scenario; the history goes first anyway.
+  selection_.reset();
   history_.Clear();
 }
 
@@ -44,6 +48,13 @@ std::string TScenarioDocument::SavedText() {
 
 bool TScenarioDocument::Save(const std::string& directory) {
   if (!scenario_->SaveText(directory, SavedText())) return false;
+  history_.SetClean();
+  Announce(0);
+  return true;
+}
+
+bool TScenarioDocument::SaveTo(const std::string& path, const std::string& text, std::string* error) {
+  if (!ReplaceFile(path, text, error)) return false;
   history_.SetClean();
   Announce(0);
   return true;

@@ -14,6 +14,7 @@
 #include "edit/EditHistory.h"
 
 class TScenario;
+class TSelection;
 
 class TScenarioDocument {
 public:
@@ -27,6 +28,9 @@ public:
   const TScenario& Scenario() const { return *scenario_; }
   TEditHistory& History() { return history_; }
   const TEditHistory& History() const { return history_; }
+  // The map objects selected in this scenario (edit/Selection.h).
+  TSelection& Selection() { return *selection_; }
+  const TSelection& Selection() const { return *selection_; }
 
   bool Modified() const { return !history_.IsClean(); }
 
@@ -41,6 +45,14 @@ public:
   // Writes SavedText to directory + FileName (the file it replaces is never destroyed); on success
   // the current state becomes the saved one.
   bool Save(const std::string& directory);
+  // Writes `text` (SavedText, taken once by a caller that checks it first) to `path` the same way;
+  // on failure `error` (when given) receives the reason.
+  bool SaveTo(const std::string& path, const std::string& text, std::string* error = nullptr);
+
+  // The file the scenario was opened from or last saved to (the system's bytes); empty for a
+  // scenario that has none yet (from the game's archive, an example, a new one).
+  const std::string& FilePath() const { return filePath_; }
+  void SetFilePath(std::string path) { filePath_ = std::move(path); }
 
   // Called with TChange bits after every committed, undone or redone change.
   using TListener = std::function<void(int32_t changes)>;
@@ -52,8 +64,10 @@ public:
 private:
   std::unique_ptr<TScenario> scenario_;
   TEditHistory history_;
+  std::string filePath_;
   std::vector<std::pair<int, TListener>> listeners_;
   int nextListener_ = 1;
+  std::unique_ptr<TSelection> selection_;
 };
 
 // Opens a named transaction on a document for the lifetime of the scope, unless one is open already

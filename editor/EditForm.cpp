@@ -73,7 +73,7 @@ TEditForm::TEditForm(TGrData& cache, TEditFormOptions options, QWidget* parent)
   view_ = new TViewActions(*scenarios_, *pane_, this);
   block_ = new TBlockActions(*scenarios_, *pane_, *modes_, *editing_, this);
   aiActions_ = new TAiActions(*scenarios_, *ai_, this);
-  settings_ = new TSettingsActions(*scenarios_, this);
+  settings_ = new TSettingsActions(*scenarios_, *problems_, this);
   rules_ = new TRulesActions(options_.mixPath1, this);
   mix_ = new TMixActions(this);
   docs_ = new TDocsActions(*scenarios_, this);
@@ -217,10 +217,9 @@ void TEditForm::StartUp() {
   firstActivation_ = false;
   rules_->PrepareRulesMenu();
   const bool screenshot = !options_.screenshotFile.isEmpty();
-  if (file_->refreshPicker && !screenshot) file_->refreshPicker();
   // Changes a previous run could not save come first; opened, they stand in for the picker.
   if (!screenshot) recovery_->OfferAtStart();
-  if (!options_.scenarioArg.isEmpty()) file_->OpenFile(options_.scenarioArg);
+  if (!options_.scenarioArg.empty()) file_->OpenFile(options_.scenarioArg);
   if (!scenarios_->Current() && !screenshot) file_->OpenFromPicker();
   if (screenshot) TakeScreenshot();
 }

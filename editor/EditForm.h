@@ -12,6 +12,7 @@
 #include <QSize>
 #include <QString>
 #include <memory>
+#include <string>
 
 class TAiActions;
 class TAiWindows;
@@ -35,8 +36,8 @@ class TViewActions;
 
 // What the program hands the editor window when it shows it.
 struct TEditFormOptions {
-  // A scenario file to open at start (instead of the picker), or empty.
-  QString scenarioArg;
+  // A scenario file to open at start (instead of the picker), or empty; the system's bytes.
+  std::string scenarioArg;
   // When not empty: after start-up, write a picture of the whole window here as PNG and close.
   QString screenshotFile;
   // The window size for the screenshot (empty: maximized on the screen).
@@ -45,7 +46,7 @@ struct TEditFormOptions {
   int refreshDelay = 25;
   // The directory of the editor's own archives (the MixPath1 setting), where the rules files are
   // read and written; empty: the current directory.
-  QString mixPath1;
+  std::string mixPath1;
   // The messages of loading a scenario go to the problems window instead of one box each. Off for a
   // window made without settings; the program sets it from [Options] MessagesInList (default on).
   bool messagesInList = false;

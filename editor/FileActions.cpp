@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <filesystem>
 
 #include "core/Messages.h"
 #include "qtutil/Latin1.h"
@@ -13,6 +14,7 @@
 #include "dialogs/ScenarioPicker.h"
 #include "edit/IniEdits.h"
 #include "edit/ScenarioDocument.h"
+#include "edit/ScenarioSaving.h"
 #include "editor/MapPane.h"
 #include "editor/OpenScenarios.h"
 #include "editor/Problems.h"
@@ -37,13 +39,14 @@ void SetShown(QAction* item, bool shown) {
 }
 
 QString AskFileName(QWidget* parent, const char* objectName, const QString& caption, const QString& proposed,
-                    const QString& filter, const QString& suffix) {
+                    const QString& filter, const QString& suffix, bool confirmOverwrite) {
   QFileDialog dialog(parent, caption, QDir::current().filePath(proposed), filter);
   dialog.setObjectName(objectName);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(suffix);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (!confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
   return dialog.selectedFiles().first();
 }
@@ -55,18 +58,21 @@ TFileActions::TFileActions(TOpenScenarios& scenarios, TProblems& problems, TMapP
     : QObject(window), scenarios_(scenarios), problems_(problems), pane_(pane), cache_(cache), window_(window) {
   setObjectName("FileActions");
   auto* picker = new TFSScenario(window);
-  refreshPicker = [picker] { picker->Refresh(); };
   pickScenario = [picker](std::string& fileName, bool& fromArchive) {
+    // Listed afresh each time: files saved since it last showed are there too.
+    picker->Refresh();
     if (picker->exec() != QDialog::Accepted) return false;
     fileName = picker->SelectedFileName();
     fromArchive = picker->SelectedFromArchive();
     return true;
   };
+  // The editor asks about replacing a scenario file itself, naming it, and only when it is not the
+  // scenario's own file: one question, not two.
   scenarios_.askSaveFileName = [window](const QString& proposed) {
-    return AskFileName(window, "SaveDialog1", "Save as", proposed, "Scenario files (*.ini *.mpr)", "ini");
+    return AskFileName(window, "SaveDialog1", "Save as", proposed, "Scenario files (*.ini *.mpr)", "ini", false);
   };
   askExportFileName = [window](const QString& proposed) {
-    return AskFileName(window, "ExportDialog1", "Export map image", proposed, "PNG images (*.png)", "png");
+    return AskFileName(window, "ExportDialog1", "Export map image", proposed, "PNG images (*.png)", "png", true);
   };
 
   menu_ = new QMenu("&File", window);
@@ -118,23 +124,28 @@ bool TFileActions::OpenFromPicker() {
     return false;
   }
   // The whole name of the chosen line's file: the line itself shows at most 12 characters of it.
+  // A file of the picker's list lies in the current directory; that is the scenario's own file.
   int32_t& layers = scenarios_.LayerMask();
-  return problems_.OpenWithMessages(name, [&] {
+  return problems_.OpenWithMessages(name, fromArchive ? std::string() : ScenarioSavePath("", name), [&] {
     return fromArchive ? OpenScenarioFromArchive(name, layers) : OpenScenarioFromFile("", name, layers);
   });
 }
 
-bool TFileActions::OpenFile(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.exists()) {
-    ShowMessage("File '" + path.toStdString() + "' not found.");
+bool TFileActions::OpenFile(const std::string& path) {
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::exists(path, ec)) {
+    ShowMessage("File '" + path + "' not found.");
     return false;
   }
-  std::string dir = info.path().toStdString();
+  const std::filesystem::path p(path);
+  std::string dir = p.parent_path().string();
   if (!dir.empty() && dir.back() != '/') dir += '/';
-  const std::string name = info.fileName().toStdString();
-  return problems_.OpenWithMessages(name, [&] { return OpenScenarioFromFile(dir, name, scenarios_.LayerMask()); });
+  const std::string name = p.filename().string();
+  return problems_.OpenWithMessages(name, ScenarioSavePath(path, ""),
+                                    [&] { return OpenScenarioFromFile(dir, name, scenarios_.LayerMask()); });
 }
+
+bool TFileActions::OpenFile(const QString& path) { return OpenFile(QFile::encodeName(path).toStdString()); }
 
 TEFNew& TFileActions::NewForm() {
   if (!newForm_) newForm_ = new TEFNew(window_);

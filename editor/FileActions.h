@@ -31,7 +31,9 @@ public:
 
   // Shows the scenario picker and opens the chosen scenario; false when nothing was opened.
   bool OpenFromPicker();
-  // Opens a scenario file; says so when it is not there.
+  // Opens a scenario file (the path as the system's bytes, or as text); says so when it is not there.
+  // The file is the scenario's own: saving writes it back there.
+  bool OpenFile(const std::string& path);
   bool OpenFile(const QString& path);
   // Asks for a file name and theater and opens a new scenario.
   void NewScenario();
@@ -41,12 +43,10 @@ public:
 
   TEFNew& NewForm();
 
-  // Shows the scenario picker; false when it was cancelled. Otherwise `fileName` is the chosen
+  // Shows the scenario picker, listed afresh; false when it was cancelled. Otherwise `fileName` is the chosen
   // scenario's whole file or entry name (empty when no line was selected) and `fromArchive` whether it
   // is an entry of the scenario archive. Replaceable by tests.
   std::function<bool(std::string& fileName, bool& fromArchive)> pickScenario;
-  // Fills the picker's list again (at start-up).
-  std::function<void()> refreshPicker;
   // Asks for the file name of the export (empty: cancelled); replaceable by tests.
   std::function<QString(const QString& proposed)> askExportFileName;
 

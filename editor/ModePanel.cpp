@@ -8,7 +8,9 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <algorithm>
+#include <cstdlib>
 
+#include "core/TextUtil.h"
 #include "edit/ModeLists.h"
 #include "edit/ScenarioDocument.h"
 #include "editor/ImageControl.h"
@@ -65,6 +67,15 @@ void SelectText(QListWidget* list, const std::string& text, bool firstOtherwise)
   if (!found.isEmpty()) list->setCurrentItem(found.first());
   else if (!firstOtherwise) list->setCurrentRow(-1);
   else if (list->count() > 0) list->setCurrentRow(0);
+}
+
+// The waypoint list's items carry their waypoint's number: the list is in object order, so a row
+// says nothing about which waypoint it is.
+int WaypointOfItem(const QListWidgetItem* item) { return item ? item->data(Qt::UserRole).toInt() : -1; }
+
+// A waypoint's line: its number and cell, or its number alone when it is not on the map.
+QString WaypointLine(const TWayPoint& waypoint) {
+  return Latin1(waypoint.Cell == -1 ? PadLeft(IntText(waypoint.Type), 2) : waypoint.GetName());
 }
 
 }  // namespace
@@ -222,15 +233,42 @@ void TModePanel::ToggleFixedMode() {
 }
 
 void TModePanel::SelectListEntry(int mode, const std::string& text) {
-  if (QListWidget* list = ModeListBox(mode)) SelectText(list, text, false);
+  if (mode == TEditMode::Waypoints) {
+    // A waypoint taken from the map: its line by its number (the text before the blanks).
+    QListWidget* list = ListBox(WaypointList);
+    QSignalBlocker block(list);
+    list->setCurrentItem(WaypointItem(std::atoi(text.c_str())));
+  } else if (QListWidget* list = ModeListBox(mode)) {
+    SelectText(list, text, false);
+  }
   UpdatePreview();
 }
 
-std::string TModePanel::SelectedWaypointEntry() const { return SelectedText(ListBox(WaypointList)); }
+int TModePanel::SelectedWaypoint() const { return WaypointOfItem(ListBox(WaypointList)->currentItem()); }
+
+QListWidgetItem* TModePanel::WaypointItem(int number) const {
+  const QListWidget* list = ListBox(WaypointList);
+  for (int row = 0; row < list->count(); ++row)
+    if (WaypointOfItem(list->item(row)) == number) return list->item(row);
+  return nullptr;
+}
+
+std::string TModePanel::SelectedWaypointEntry() const {
+  // The name a placement finds the chosen waypoint by.
+  const TScenarioDocument* current = scenarios_.Current();
+  const int number = SelectedWaypoint();
+  if (!current || number < 0) return {};
+  const TScenario& s = current->Scenario();
+  int32_t i = -1;
+  while (const TIniObject* o = s.NextObject(TObjectKind::WayPoint, i))
+    if (static_cast<const TWayPoint*>(o)->Type == number) return o->GetName();
+  return {};
+}
 
 void TModePanel::RefreshWaypointEntry(const TWayPoint& waypoint) {
-  if (QListWidgetItem* item = ListBox(WaypointList)->item(waypoint.Type))
-    item->setText(QString::fromStdString(waypoint.GetName()));
+  // The list is refilled in its new order when the change is announced; until then the waypoint's
+  // own line shows where it is now.
+  if (QListWidgetItem* item = WaypointItem(waypoint.Type)) item->setText(WaypointLine(waypoint));
 }
 
 int TModePanel::ChooseKind(const std::vector<int>& modes, const QPoint& globalPosition) {
@@ -270,11 +308,11 @@ void TModePanel::UpdatePreview() {
 
   if (mode_ == TEditMode::Waypoints) {
     preview_->hide();
-    const int row = ListBox(WaypointList)->currentRow();
+    const int number = SelectedWaypoint();
     int32_t i = -1;
     while (const TIniObject* o = s.NextObject(TObjectKind::WayPoint, i)) {
       const auto* w = static_cast<const TWayPoint*>(o);
-      if (w->Type == row) {
+      if (w->Type == number) {
         selectedType_ = w->Type;
         s.SelectedWaypoint = w->Type;
         pane_.RequestScreenRedraw();
@@ -304,11 +342,11 @@ void TModePanel::GoToSelectedWaypoint() {
   TScenarioDocument* current = scenarios_.Current();
   if (!current) return;
   TScenario& s = current->Scenario();
-  const std::string text = SelectedText(ListBox(WaypointList));
+  const int number = SelectedWaypoint();
   int32_t i = -1;
   while (const TIniObject* o = s.NextObject(TObjectKind::WayPoint, i)) {
     const auto* w = static_cast<const TWayPoint*>(o);
-    if (w->GetName() != text) continue;
+    if (w->Type != number) continue;
     selectedType_ = w->Type;
     s.SelectedWaypoint = w->Type;
     if (w->Cell != -1) {
@@ -334,10 +372,15 @@ void TModePanel::RefillLists() {
   TScenario& s = current->Scenario();
   QListWidget* waypoints = ListBox(WaypointList);
   {
-    const int row = waypoints->currentRow();
-    SetEntries(waypoints, WaypointListEntries(s));
+    // The selection stays with its waypoint wherever the new order puts it.
+    const int number = SelectedWaypoint();
     QSignalBlocker block(waypoints);
-    if (row >= 0 && row < waypoints->count()) waypoints->setCurrentRow(row);
+    waypoints->clear();
+    for (const TWaypointListItem& w : WaypointListItems(s)) {
+      auto* item = new QListWidgetItem(Latin1(w.Text), waypoints);
+      item->setData(Qt::UserRole, w.Number);
+    }
+    if (QListWidgetItem* item = WaypointItem(number)) waypoints->setCurrentItem(item);
   }
   if (s.Theater != listsTheater_) {
     for (int list = 1; list <= 5; ++list) {

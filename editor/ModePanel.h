@@ -20,6 +20,7 @@
 
 class QAction;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QStackedWidget;
 class QToolButton;
@@ -57,7 +58,11 @@ public:
   // Selects the entry with this text in the list of `mode` (no entry when it is not there), then
   // updates the preview.
   void SelectListEntry(int mode, const std::string& text);
-  // The text selected in the waypoint list (empty for none).
+  // Each line of the waypoint list carries its waypoint's number: the number of the waypoint chosen
+  // in the list (-1 none), and the line of a waypoint (null when it has none).
+  int SelectedWaypoint() const;
+  QListWidgetItem* WaypointItem(int number) const;
+  // The name of the waypoint chosen in the list, as a placement finds it (empty for none).
   std::string SelectedWaypointEntry() const;
   // The waypoint list's entry for this waypoint shows its name and position anew.
   void RefreshWaypointEntry(const TWayPoint& waypoint);

@@ -1,13 +1,15 @@
 #include "editor/OpenScenarios.h"
 
 #include <QAction>
-#include <QFileInfo>
+#include <QFile>
 #include <QWidget>
 #include <algorithm>
 #include <filesystem>
 
 #include "core/Messages.h"
 #include "edit/ScenarioDocument.h"
+#include "edit/ScenarioSaving.h"
+#include "qtutil/Latin1.h"
 #include "scenario/Scenario.h"
 
 namespace {
@@ -80,18 +82,39 @@ void TOpenScenarios::CheckMapSize() const {
   if (s.MapWidth * s.MapHeight > MapSizeLimit) ShowMessage("Width * Height > 9216 - need V 2.0.");
 }
 
+bool TOpenScenarios::WriteCurrent(TScenarioDocument& d, const std::string& target, const std::string& newName) {
+  // Taken once: the text checked is the text written.
+  const std::string text = d.SavedText();
+  const std::string tooLarge = ScenarioTextSizeProblem(text.size(), "The scenario '" + target + "'");
+  if (!tooLarge.empty()) {
+    ShowMessage(tooLarge + " Nothing was saved.");
+    return false;
+  }
+  if (SaveAsksBeforeReplacing(target, d.FilePath()) &&
+      AskMessage("The scenario '" + target + "' already exists. Overwrite ?", "Warning", TMsgButtons::OkCancel) !=
+          TModalResult::Ok)
+    return false;
+  CheckMapSize();
+  std::string error;
+  if (!d.SaveTo(target, text, &error)) {
+    ShowMessage(SaveFailedMessage(target, error));
+    return false;
+  }
+  // From now on the scenario's own file, and under the chosen name.
+  d.SetFilePath(target);
+  if (!newName.empty()) {
+    d.Scenario().Rename(newName);
+    emit currentEdited(TChange::Settings);
+    emit documentChanged(&d);
+  }
+  ShowMessage("Saved to '" + target + "'.");
+  return true;
+}
+
 bool TOpenScenarios::SaveCurrent() {
   bool saved = false;
   WithCurrent([&](TScenarioDocument& d) {
-    const std::string path = saveDirectory_ + d.Scenario().FileName;
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec) &&
-        AskMessage("The scenario '" + path + "' already exists. Overwrite ?", "Warning", TMsgButtons::OkCancel) !=
-            TModalResult::Ok)
-      return;
-    CheckMapSize();
-    saved = d.Save(saveDirectory_);
-    ShowMessage(saved ? "Saved." : "Error.");
+    saved = WriteCurrent(d, ScenarioSavePath(d.FilePath(), d.Scenario().FileName), std::string());
   });
   return saved;
 }
@@ -99,18 +122,19 @@ bool TOpenScenarios::SaveCurrent() {
 bool TOpenScenarios::SaveCurrentAs() {
   bool saved = false;
   WithCurrent([&](TScenarioDocument& d) {
-    const QString chosen = askSaveFileName ? askSaveFileName(QString::fromStdString(d.Scenario().FileName)) : QString();
+    const QString proposed =
+        d.FilePath().empty() ? Latin1(d.Scenario().FileName) : QFile::decodeName(QByteArray::fromStdString(d.FilePath()));
+    const QString chosen = askSaveFileName ? askSaveFileName(proposed) : QString();
     if (chosen.isEmpty()) return;
-    const QFileInfo info(chosen);
-    d.Scenario().Rename(info.fileName().toStdString());
-    // The new name shows at once, saved or not.
-    emit currentEdited(TChange::Settings);
-    emit documentChanged(&d);
-    std::string dir = info.absolutePath().toStdString();
-    if (dir.empty() || dir.back() != '/') dir += '/';
-    saveDirectory_ = dir;
-    saved = SaveCurrent();
-    saveDirectory_.clear();
+    // The system's bytes of the chosen path; nothing changes before the file is written.
+    const std::string target = ScenarioSavePath(QFile::encodeName(chosen).toStdString(), "");
+    const std::string name = std::filesystem::path(target).filename().string();
+    const std::string refused = ChosenScenarioNameProblem(name);
+    if (!refused.empty()) {
+      ShowMessage(refused);
+      return;
+    }
+    saved = WriteCurrent(d, target, name);
   });
   return saved;
 }
@@ -119,8 +143,8 @@ bool TOpenScenarios::ConfirmClose(TScenarioDocument* document) {
   if (!document || !document->Modified()) return true;
   if (document != current_) SetCurrent(document);
   emit aboutToAsk(document);
-  switch (AskMessage("Save changes to " + document->Scenario().FileName + "?", ApplicationTitle,
-                     TMsgButtons::SaveDiscardCancel)) {
+  const std::string& file = document->FilePath().empty() ? document->Scenario().FileName : document->FilePath();
+  switch (AskMessage("Save changes to " + file + "?", ApplicationTitle, TMsgButtons::SaveDiscardCancel)) {
     case TModalResult::Yes: return SaveCurrent();
     case TModalResult::No: return true;
     default: return false;

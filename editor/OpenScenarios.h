@@ -47,10 +47,11 @@ public:
   // scenario is open.
   bool WithCurrent(const std::function<void(TScenarioDocument&)>& command);
 
-  // Saves the current scenario under its name in the current directory (asking before it replaces
-  // a file); says "Saved." or "Error.".
+  // Saves the current scenario to its own file, or under its name in the current directory when it
+  // has none (edit/ScenarioSaving.h); says where it was saved, or which file failed and why.
   bool SaveCurrent();
-  // Asks for a file name (askSaveFileName), renames the current scenario and saves it there.
+  // Asks for a file name (askSaveFileName) and saves the current scenario there; only once the file
+  // is written does it take the chosen name and file. A name the editor cannot read back is refused.
   bool SaveCurrentAs();
   // Closes the current scenario after the unsaved-changes question; the first open one becomes
   // current. False when nothing was closed.
@@ -91,12 +92,14 @@ signals:
 
 private:
   bool ConfirmClose(TScenarioDocument* document);
+  // Saves `d` to `target` (asking before it replaces another file, refusing a text loading would
+  // refuse), and on success makes it the scenario's own file, renamed to `newName` when that is not
+  // empty. On failure or a No nothing changes and the scenario stays changed.
+  bool WriteCurrent(TScenarioDocument& d, const std::string& target, const std::string& newName);
   void Changed(TScenarioDocument* document, int32_t changes);
 
   int32_t& layerMask_;
   QWidget* dialogParent_;
   std::vector<std::unique_ptr<TScenarioDocument>> open_;
   TScenarioDocument* current_ = nullptr;
-  // Where SaveCurrent writes: empty for the current directory, or the directory Save as chose.
-  std::string saveDirectory_;
 };

@@ -65,7 +65,8 @@ void TProblems::ShowLoadMessages(TScenarioDocument* document, const std::string&
   Window().ShowFindings("Loading " + Latin1(name), std::move(messages), false);
 }
 
-bool TProblems::OpenWithMessages(const std::string& name, const std::function<std::unique_ptr<TScenario>()>& load) {
+bool TProblems::OpenWithMessages(const std::string& name, const std::string& ownPath,
+                                 const std::function<std::unique_ptr<TScenario>()>& load) {
   std::unique_ptr<TScenario> s;
   std::vector<TLintFinding> messages = GatherLoadMessages([&] { s = load(); });
   if (s->Status != 0) {
@@ -74,6 +75,7 @@ bool TProblems::OpenWithMessages(const std::string& name, const std::function<st
     return false;
   }
   auto document = std::make_unique<TScenarioDocument>(std::move(s));
+  document->SetFilePath(ownPath);
   TScenarioDocument* d = document.get();
   scenarios_.Add(std::move(document));
   ShowLoadMessages(d, name, std::move(messages));

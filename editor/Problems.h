@@ -33,8 +33,10 @@ public:
   // with the document for its checks; `document` is null when the load failed.
   void ShowLoadMessages(TScenarioDocument* document, const std::string& name, std::vector<TLintFinding> messages);
   // Loads a scenario with its messages gathered and opens it as the current one; on a failed load
-  // (Status not 0) says "Error <status>." and returns false.
-  bool OpenWithMessages(const std::string& name, const std::function<std::unique_ptr<TScenario>()>& load);
+  // (Status not 0) says "Error <status>." and returns false. `ownPath` is the file the scenario comes
+  // from (empty: none of its own), where saving writes it back.
+  bool OpenWithMessages(const std::string& name, const std::string& ownPath,
+                        const std::function<std::unique_ptr<TScenario>()>& load);
 
   // What "Check scenario" lists for an open scenario: its load messages, then the checks.
   std::vector<TLintFinding> Findings(TScenarioDocument& document);

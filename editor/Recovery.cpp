@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QTimer>
 #include <ctime>
@@ -43,8 +44,13 @@ TRecovery::TRecovery(TOpenScenarios& scenarios, TProblems& problems, const QStri
     return dialog.Choices();
   };
   if (directory.isEmpty()) return;
+  // Permissions are changed on the directory itself, never through a link to somewhere else.
+  if (QFileInfo(directory).isSymLink()) {
+    initError_ = "The recovery directory " + directory + " is a symbolic link; it is not used.";
+    return;
+  }
   // The files hold the user's work: the directory is theirs alone.
-  if (!QDir().mkpath(directory) ||
+  if (!QDir().mkpath(directory) || QFileInfo(directory).isSymLink() ||
       !QFile::setPermissions(directory, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
     initError_ = "The recovery directory " + directory + " cannot be used.";
     return;
@@ -212,6 +218,14 @@ void TRecovery::OfferAtStart() {
         if (WriteNow(d)) QFile::remove(l.path);
       }
     }
+  }
+  // The locks of ended sessions without files are theirs too: nothing else removes them.
+  for (const QString& name : dir.entryList({QString("*") + LockExtension}, QDir::Files | QDir::Hidden, QDir::Name)) {
+    const QString session = name.chopped(static_cast<int>(qstrlen(LockExtension)));
+    if (session == session_ || running[session] || ended.count(session)) continue;
+    auto lock = std::make_unique<QLockFile>(dir.filePath(name));
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) ended[session] = std::move(lock);
   }
   // Unlocking removes the ended sessions' lock files; a file kept for later is offered again.
   for (auto& [session, lock] : ended) lock->unlock();

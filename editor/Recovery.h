@@ -10,6 +10,10 @@
 // without closing them: killed, crashed, power lost) are offered: open (as changed scenarios of this
 // session), discard, or keep for later. Files of a running editor are left alone.
 //
+// The directory is made owner-only (0700). A directory that is a symbolic link is refused (its
+// target's permissions are never changed), as is one that cannot be made: one message at start, and
+// recovery is off for the run. The lock files of ended sessions are removed at start.
+//
 // Recovery listens to the open scenarios: their changes, saves and closes are all it needs to know.
 // An empty directory turns all of this off.
 

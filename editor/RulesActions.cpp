@@ -38,8 +38,8 @@ bool ReadDefaultCopy(TMixFile* archive, const std::string& entry, std::string& t
 
 }  // namespace
 
-TRulesActions::TRulesActions(const QString& dataDirectory, QWidget* window)
-    : QObject(window), window_(window), dataDirectory_(dataDirectory.toStdString()) {
+TRulesActions::TRulesActions(const std::string& dataDirectory, QWidget* window)
+    : QObject(window), window_(window), dataDirectory_(dataDirectory) {
   setObjectName("RulesActions");
   if (!dataDirectory_.empty() && dataDirectory_.back() != '/') dataDirectory_ += '/';
   menu_ = new QMenu("&Rules", window);
@@ -115,17 +115,23 @@ void TRulesActions::EditDefaultRules(int kind) {
 
 void TRulesActions::SaveRulesText() {
   TEFRich& window = RichForm();
-  if (window.exec() == QDialog::Accepted) {
-    const std::string text = window.Text();
-    const std::string path = RulesPath();
+  const std::string path = RulesPath();
+  // The window stays, with the text, until the file is written or the user lets the text go.
+  window.save = [path](const std::string& text) {
     std::error_code ec;
     const bool exists = std::filesystem::exists(path, ec);
-    if (!exists || AskMessage("Overwrite ini file ?", "File exists.", TMsgButtons::YesNo) == TModalResult::Yes) {
-      std::string reason;
-      if (!ReplaceFile(path, text, &reason))
-        ShowMessage("There was an error writing the file " + path + ": " + reason + ".");
+    if (exists && AskMessage("Overwrite ini file ?", "File exists.", TMsgButtons::YesNo) != TModalResult::Yes)
+      return false;
+    std::string reason;
+    if (!ReplaceFile(path, text, &reason)) {
+      ShowMessage("There was an error writing the file " + path + ": " + reason + ".");
+      return false;
     }
-  }
+    return true;
+  };
+  window.saveQuestion = "Save changes to " + path + "?";
+  window.exec();
+  window.save = nullptr;
   window.Clear();
 }
 

@@ -17,7 +17,7 @@ class TRulesActions : public QObject {
 public:
   // dataDirectory: the directory of the editor's own archives (the MixPath1 setting); empty for the
   // current directory.
-  TRulesActions(const QString& dataDirectory, QWidget* window);
+  TRulesActions(const std::string& dataDirectory, QWidget* window);
 
   QMenu* Menu() const { return menu_; }
 
@@ -35,8 +35,9 @@ public:
 
   void EditRulesFile(int kind);
   void EditDefaultRules(int kind);
-  // Shows the rules text window; on "Save" writes its text to RulesPath (asking first when a file
-  // is there); the window is emptied afterwards in every case.
+  // Shows the rules text window; "Save" writes its text to RulesPath (asking first when a file is
+  // there) and closes it only when the file was written; closing it otherwise with changed text asks
+  // Save / Discard / Cancel. The window is emptied once it has closed.
   void SaveRulesText();
 
   TEFRich& RichForm();

@@ -3,19 +3,22 @@
 #include <QAction>
 #include <QMenu>
 
+#include "core/Messages.h"
 #include "dialogs/BasicForm.h"
 #include "dialogs/HousesForm.h"
 #include "dialogs/TextForm.h"
 #include "edit/IniEdits.h"
 #include "edit/LineBreaks.h"
 #include "edit/ScenarioDocument.h"
+#include "edit/ScenarioSaving.h"
 #include "editor/OpenScenarios.h"
+#include "editor/Problems.h"
 #include "qtutil/Latin1.h"
 #include "qtutil/MenuItems.h"
 #include "scenario/Scenario.h"
 
-TSettingsActions::TSettingsActions(TOpenScenarios& scenarios, QWidget* window)
-    : QObject(window), scenarios_(scenarios), window_(window) {
+TSettingsActions::TSettingsActions(TOpenScenarios& scenarios, TProblems& problems, QWidget* window)
+    : QObject(window), scenarios_(scenarios), problems_(problems), window_(window) {
   setObjectName("SettingsActions");
   iniMenu_ = new QMenu("&Ini", window);
   iniMenu_->setObjectName("Ini1");
@@ -62,8 +65,21 @@ void TSettingsActions::EditAsText() {
     // what is loaded back.
     const std::string shown = SavedText(scenario);
     window.SetText(shown);
-    if (window.exec() == QDialog::Accepted)
-      edits::ApplyScenarioText(d, WithoutFinalLineBreak(shown), WithoutFinalLineBreak(window.Text()));
+    // A text that loading would refuse from a file is not applied; the window keeps it for editing.
+    window.save = [](const std::string& text) {
+      const std::string refused = ScenarioTextSizeProblem(text.size(), "The text");
+      if (!refused.empty()) ShowMessage(refused + " It is not applied.");
+      return refused.empty();
+    };
+    const bool accepted = window.exec() == QDialog::Accepted;
+    window.save = nullptr;
+    if (accepted) {
+      // Its load messages go where a file's go: the problems window, or one box each.
+      const std::string text = WithoutFinalLineBreak(window.Text());
+      std::vector<TLintFinding> messages = problems_.GatherLoadMessages(
+          [&] { edits::ApplyScenarioText(d, WithoutFinalLineBreak(shown), text); });
+      problems_.ShowLoadMessages(&d, scenario.FileName + " (text mode)", std::move(messages));
+    }
     window.Clear();
   });
 }

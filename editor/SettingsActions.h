@@ -1,7 +1,8 @@
 #pragma once
 // The scenario's settings: the Ini menu (houses, the [Basic] section) and text mode (Mode "Te&xt",
 // Ctrl+T, the "T" button), where the whole scenario is edited as its INI text. Each confirmed dialog
-// is one undoable edit of the current scenario (edit/IniEdits.h).
+// is one undoable edit of the current scenario (edit/IniEdits.h). The messages of loading a text go
+// where a file's go (the problems window, or one box each).
 
 #include <QObject>
 
@@ -12,11 +13,12 @@ class TEFBasic;
 class TEFText;
 class THouseForm;
 class TOpenScenarios;
+class TProblems;
 
 class TSettingsActions : public QObject {
   Q_OBJECT
 public:
-  TSettingsActions(TOpenScenarios& scenarios, QWidget* window);
+  TSettingsActions(TOpenScenarios& scenarios, TProblems& problems, QWidget* window);
 
   QMenu* IniMenu() const { return iniMenu_; }
   // The Mode menu's "Te&xt" item.
@@ -32,6 +34,7 @@ public:
 
 private:
   TOpenScenarios& scenarios_;
+  TProblems& problems_;
   QWidget* window_;
   QMenu* iniMenu_ = nullptr;
   QAction* textItem_ = nullptr;

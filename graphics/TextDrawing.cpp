@@ -1,5 +1,7 @@
 #include "graphics/TextDrawing.h"
 
+#include <cstdint>
+
 #include "graphics/Fonts.h"
 
 namespace {
@@ -61,4 +63,28 @@ void DrawSmallTextCentred(TRawImage& image, const std::string& text, uint8_t col
   const int x = (image.Width() - SmallTextWidth(text)) / 2 + 1;
   const int y = (image.Height() - SmallFontBodyRows) / 2;
   DrawSmallText(image, x, y, text, colour);
+}
+
+namespace {
+
+// The outline first, drawn as the text shifted by one pixel each way, then the text over it.
+template <typename Draw>
+void DrawOutlined(TRawImage& image, int x, int y, uint8_t colour, uint8_t outline, Draw draw) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if ((dx != 0 || dy != 0) && x + int64_t{dx} >= INT32_MIN && x + int64_t{dx} <= INT32_MAX &&
+          y + int64_t{dy} >= INT32_MIN && y + int64_t{dy} <= INT32_MAX)
+        draw(x + dx, y + dy, outline);
+  draw(x, y, colour);
+}
+
+}  // namespace
+
+void DrawSmallTextOutlined(TRawImage& image, int x, int y, const std::string& text, uint8_t colour, uint8_t outline) {
+  DrawOutlined(image, x, y, colour, outline,
+               [&](int px, int py, uint8_t c) { DrawSmallText(image, px, py, text, c); });
+}
+
+void DrawTextOutlined(TRawImage& image, int x, int y, const std::string& text, uint8_t colour, uint8_t outline) {
+  DrawOutlined(image, x, y, colour, outline, [&](int px, int py, uint8_t c) { DrawText(image, px, py, text, c); });
 }

@@ -19,3 +19,9 @@ void DrawSmallText(TRawImage& image, int x, int y, const std::string& text, uint
 // DrawSmallText at x = (Width − SmallTextWidth(text)) / 2 + 1, y = (Height − 5) / 2, rounding
 // towards zero.
 void DrawSmallTextCentred(TRawImage& image, const std::string& text, uint8_t colour);
+
+// Outlined text, readable on any background: the text's pixels in `colour`, and every pixel next to
+// one of them (the eight neighbours) that is not itself part of the text in `outline`. Clipped like
+// the plain text.
+void DrawSmallTextOutlined(TRawImage& image, int x, int y, const std::string& text, uint8_t colour, uint8_t outline);
+void DrawTextOutlined(TRawImage& image, int x, int y, const std::string& text, uint8_t colour, uint8_t outline);

@@ -50,8 +50,10 @@ const TRawImage* ComposeMapImage(TMapView& view, TScenario& scenario, const TGrD
   view.SetVisible(options.Layers, true);
   SetPoint(view.ViewOrigin, options.X, options.Y);
   SetPoint(view.ViewSize, options.Width, options.Height);
-  view.Zoom = options.Zoom;
+  if (!view.SetZoomPercent(options.Zoom ? 200 : options.ZoomPercent)) return nullptr;
   view.Grid = options.Grid;
+  view.GridLines = options.GridLines;
+  view.OutlineLabels = options.OutlineLabels;
   if (!view.DrawScreen(scenario, cache)) return nullptr;
   return view.ScreenBuffer();
 }

@@ -15,7 +15,11 @@ struct TMapImageOptions {
   // Visible kinds (TObjectKind bits), with 4096 for the trigger names on the object pictures.
   int32_t Layers = TMapView::DefaultVisibleMask;
   bool Grid = false;
+  bool GridLines = false;
+  bool OutlineLabels = false;
+  // 200 % when set; otherwise ZoomPercent (one of TMapView::ZoomLevels).
   bool Zoom = false;
+  int32_t ZoomPercent = 100;
   // The part of the map in map pixels: top-left and size (at most TMapView::MaxViewExtent each way).
   int32_t X = 0, Y = 0;
   int32_t Width = TMapView::MaxViewExtent, Height = TMapView::MaxViewExtent;
@@ -28,8 +32,8 @@ TMapImageOptions WholeMapImage(int32_t layers);
 bool BlockMapImage(int32_t layers, int32_t x1, int32_t y1, int32_t x2, int32_t y2, TMapImageOptions& options);
 
 // Composes the picture with `view` (its settings are replaced by the options') and returns it (the
-// view's ScreenBuffer), or null when the view cannot be drawn (see TMapView::DrawScreen). The
-// scenario's block selection is not drawn; the program-wide trigger-name switch follows the layers
-// while drawing and is put back afterwards.
+// view's ScreenBuffer), or null when the view cannot be drawn (see TMapView::DrawScreen) or the zoom
+// is no level. The scenario's block selection is not drawn; the program-wide trigger-name switch
+// follows the layers while drawing and is put back afterwards.
 const TRawImage* ComposeMapImage(TMapView& view, TScenario& scenario, const TGrData& cache,
                                  const TMapImageOptions& options);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "graphics/GrData.h"
@@ -32,6 +33,12 @@ constexpr int32_t BlockLabelBelowDy = 4;
 // are the plain div and mod.
 int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 int32_t FloorMod(int32_t a, int32_t b) { return static_cast<int32_t>(a - FloorDiv(a, b) * b); }
+int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
+
+// The small font's height above its descender row, and where a label stands in an object picture:
+// at (1, 1) from its top-left, or centred in a cell picture (graphics/TextDrawing.h's centring).
+constexpr int32_t SmallFontBodyRows = 5;
+constexpr int32_t LabelInset = 1;
 
 // A position computed in 64 bits, or false when it does not fit the drawing functions' int (such a
 // line or label lies far off any picture).
@@ -81,13 +88,154 @@ void CopyObjectPicture(int x, int y, const TRawImage& source, TRawImage& dest) {
   }
 }
 
+// The source pixel (k X - x, k Y - y) of each screen pixel (X, Y) that falls on the picture placed at
+// map-relative (x, y), with CopyObjectPicture's transparency: objects at 1/k.
+void CopyObjectPictureShrunk(int64_t x, int64_t y, int32_t k, const TRawImage& source, TRawImage& dest) {
+  constexpr uint8_t Transparent = 0;
+  constexpr uint8_t Shadow = 4;
+  const int64_t left = std::max<int64_t>(CeilDiv(x, k), 0);
+  const int64_t right = std::min<int64_t>(FloorDiv(x + source.Width() - 1, k), dest.Width() - 1);
+  const int64_t top = std::max<int64_t>(CeilDiv(y, k), 0);
+  const int64_t bottom = std::min<int64_t>(FloorDiv(y + source.Height() - 1, k), dest.Height() - 1);
+  for (int64_t row = top; row <= bottom; ++row) {
+    const uint8_t* from = source.Pixels() + static_cast<size_t>(row * k - y) * static_cast<size_t>(source.Width());
+    uint8_t* to = dest.Pixels() + static_cast<size_t>(row) * static_cast<size_t>(dest.Width());
+    for (int64_t column = left; column <= right; ++column) {
+      const uint8_t p = from[column * k - x];
+      if (p != Transparent) to[column] = p == Shadow ? Transparent : p;
+    }
+  }
+}
+
+// Stands in for the installed pictures while objects are drawn with their labels apart: hands out the
+// pictures without their label text and keeps the text and colour of the last one. Waypoint numbers
+// cannot be left out of their picture; the outlined number is drawn over it in the same place.
+class TLabelCatcher : public TObjectPictures {
+public:
+  explicit TLabelCatcher(TObjectPictures& pictures) : pictures_(pictures) {}
+
+  std::string label;
+  uint8_t colour = 0;
+  bool centred = false;
+
+  void Clear() { label.clear(); }
+
+  TRawImage* WallPicture(int32_t group, int32_t connection) override {
+    return pictures_.WallPicture(group, connection);
+  }
+  TRawImage* OverlayPicture(int32_t type) override { return pictures_.OverlayPicture(type); }
+  TRawImage* SmudgePicture(int32_t type) override { return pictures_.SmudgePicture(type); }
+  TRawImage* TerrainPicture(int32_t type) override { return pictures_.TerrainPicture(type); }
+  TRawImage* StructurePicture(int32_t type, int32_t house, const std::string& text, uint8_t c) override {
+    Keep(text, c, false);
+    return pictures_.StructurePicture(type, house, std::string(), c);
+  }
+  TRawImage* UnitPicture(int32_t type, int32_t direction, int32_t house, const std::string& text, uint8_t c) override {
+    Keep(text, c, false);
+    return pictures_.UnitPicture(type, direction, house, std::string(), c);
+  }
+  TRawImage* InfantryPicture(int32_t type, int32_t direction, int32_t house, const std::string& text,
+                             uint8_t c) override {
+    Keep(text, c, false);
+    return pictures_.InfantryPicture(type, direction, house, std::string(), c);
+  }
+  TRawImage* VesselPicture(int32_t type, int32_t direction, int32_t house, const std::string& text,
+                           uint8_t c) override {
+    Keep(text, c, false);
+    return pictures_.VesselPicture(type, direction, house, std::string(), c);
+  }
+  TRawImage* BasePicture(TRawImage* structure, const std::string& text, uint8_t c) override {
+    // The base entry's number replaces the structure's trigger name in the same place.
+    Keep(text, c, false);
+    return pictures_.BasePicture(structure, std::string(), c);
+  }
+  TRawImage* WaypointPicture(int32_t number, uint8_t c) override {
+    Keep(std::to_string(number), c, true);
+    return pictures_.WaypointPicture(number, c);
+  }
+  TRawImage* CellTriggerPicture(const std::string& text, uint8_t c) override {
+    Keep(text, c, true);
+    return pictures_.CellTriggerPicture(std::string(), c);
+  }
+  uint8_t HouseColour(int32_t house, uint8_t c) override { return pictures_.HouseColour(house, c); }
+  void SwitchTheater(int32_t theater) override { pictures_.SwitchTheater(theater); }
+
+private:
+  void Keep(const std::string& text, uint8_t c, bool centre) {
+    label = text;
+    colour = c;
+    centred = centre;
+  }
+  TObjectPictures& pictures_;
+};
+
+// Installs a picture source for the lifetime of the scope.
+struct TPicturesScope {
+  explicit TPicturesScope(TObjectPictures* pictures) : previous(SetObjectPictures(pictures)) {}
+  ~TPicturesScope() { SetObjectPictures(previous); }
+  TPicturesScope(const TPicturesScope&) = delete;
+  TPicturesScope& operator=(const TPicturesScope&) = delete;
+  TObjectPictures* previous;
+};
+
+// Magnification of a level at or above 100 %, shrinking of one below.
+int32_t Magnification(int32_t percent) { return percent >= 100 ? percent / 100 : 1; }
+int32_t Shrinking(int32_t percent) { return percent < 100 ? 100 / percent : 1; }
+
+bool IsZoomLevel(int32_t percent) {
+  return std::find(TMapView::ZoomLevels.begin(), TMapView::ZoomLevels.end(), percent) != TMapView::ZoomLevels.end();
+}
+
 }  // namespace
 
+int32_t TMapView::ZoomPercent() const {
+  if (Zoom) return 200;
+  return IsZoomLevel(ZoomLevel) && ZoomLevel != 200 ? ZoomLevel : 100;
+}
+
+bool TMapView::SetZoomPercent(int32_t percent) {
+  if (!IsZoomLevel(percent)) return false;
+  Zoom = percent == 200;
+  ZoomLevel = Zoom ? 100 : percent;
+  return true;
+}
+
+int32_t TMapView::StepZoomLevel(int32_t percent, int32_t steps) {
+  const auto at = std::find(ZoomLevels.begin(), ZoomLevels.end(), IsZoomLevel(percent) ? percent : 100);
+  const int64_t index = std::clamp<int64_t>(int64_t{at - ZoomLevels.begin()} + steps, 0, ZoomLevels.size() - 1);
+  return ZoomLevels[static_cast<size_t>(index)];
+}
+
+bool TMapView::ZoomAround(int32_t percent, TPoint screen) {
+  if (!IsZoomLevel(percent)) return false;
+  const TPoint map = ScreenToMap(screen);
+  SetZoomPercent(percent);
+  const TPoint now = ScreenToMap(screen);
+  SetPoint(ViewOrigin, ViewOrigin.x + map.x - now.x, ViewOrigin.y + map.y - now.y);
+  return true;
+}
+
+TPoint TMapView::ScreenToMap(TPoint screen) const {
+  const int32_t percent = ZoomPercent();
+  const int32_t up = Magnification(percent), down = Shrinking(percent);
+  return TPoint{static_cast<int32_t>(ViewOrigin.x + FloorDiv(int64_t{screen.x} * down, up)),
+                static_cast<int32_t>(ViewOrigin.y + FloorDiv(int64_t{screen.y} * down, up))};
+}
+
+TPoint TMapView::MapToScreen(TPoint map) const {
+  const int32_t percent = ZoomPercent();
+  const int32_t up = Magnification(percent), down = Shrinking(percent);
+  return TPoint{static_cast<int32_t>(FloorDiv((int64_t{map.x} - ViewOrigin.x) * up, down)),
+                static_cast<int32_t>(FloorDiv((int64_t{map.y} - ViewOrigin.y) * up, down))};
+}
+
 void TMapView::SetImageSize(int32_t width, int32_t height) {
-  if (Zoom)
-    SetPoint(ViewSize, (width + 1) / 2, (height + 1) / 2);
-  else
-    SetPoint(ViewSize, width, height);
+  const int32_t percent = ZoomPercent();
+  const int64_t up = Magnification(percent), down = Shrinking(percent);
+  auto size = [&](int32_t pixels) {
+    return static_cast<int32_t>(std::clamp<int64_t>((int64_t{pixels} * down + up - 1) / up, INT32_MIN, INT32_MAX));
+  };
+  SetPoint(ViewSize, size(width), size(height));
 }
 
 void TMapView::SetVisible(int32_t bits, bool on) {
@@ -97,17 +245,22 @@ void TMapView::SetVisible(int32_t bits, bool on) {
 
 bool TMapView::DrawScreen(TScenario& scenario, const TGrData& cache) {
   const int32_t width = ViewSize.x, height = ViewSize.y;
-  if (height < 2 || width < 0 || width > MaxViewExtent || height > MaxViewExtent) return false;
+  const int32_t percent = ZoomPercent();
+  const int32_t up = Magnification(percent), down = Shrinking(percent);
+  if (height < 2 || width < 0 || width > MaxViewExtent * down || height > MaxViewExtent * down) return false;
 
   scenario.UpdateFences();
 
   // The buffer only grows: a view that shrinks keeps the block and uses part of it.
-  const int64_t needed = int64_t{width} * height * (Zoom ? 4 : 1);
+  const int32_t screenWidth = static_cast<int32_t>(CeilDiv(width, down));
+  const int32_t screenHeight = static_cast<int32_t>(CeilDiv(height, down));
+  const int64_t needed = int64_t{screenWidth} * screenHeight * up * up;
   if (!screen_ || screen_->Capacity() < needed) {
     screen_.reset();
     screen_ = std::make_unique<TRawImage>(static_cast<int32_t>(needed), 1);
   }
-  screen_->SetSize(width, height);
+  screen_->SetSize(screenWidth, screenHeight);
+  shrink_ = down;
 
   const int64_t originX = ViewOrigin.x, originY = ViewOrigin.y;
   firstColumn_ = FloorDiv(originX, CellPixels);
@@ -121,9 +274,10 @@ bool TMapView::DrawScreen(TScenario& scenario, const TGrData& cache) {
   DrawGround(scenario, cache);
   DrawObjects(scenario);
   if (Grid) DrawGrid(scenario);
+  DrawLabels();
   DrawBounds(scenario);
   if (scenario.BlockSelected) DrawBlock(scenario);
-  if (Zoom) Magnify2x(*screen_);
+  for (int32_t f = up; f > 1; f /= 2) Magnify2x(*screen_);
   return true;
 }
 
@@ -159,16 +313,17 @@ void TMapView::DrawGround(const TScenario& scenario, const TGrData& cache) {
     std::fill(tileStamp_.begin(), tileStamp_.end(), 0);
     drawing_ = 1;
   }
+  if (shrink_ > 1) {
+    DrawGroundShrunk(scenario, cache);
+    return;
+  }
   const int32_t stride = screen.Width();
   // A cell on the screen is always near the view, so its position fits an int.
   for (int32_t r = static_cast<int32_t>(std::max<int64_t>(firstRow_, 0)); r <= lastRow_; ++r) {
     const int32_t y = r * CellPixels - ViewOrigin.y;
     for (int32_t c = static_cast<int32_t>(std::max<int64_t>(firstColumn_, 0)); c <= lastColumn_; ++c) {
-      const size_t cell = static_cast<size_t>(r * ScenarioMapSize + c);
-      const int32_t t = scenario.Templates[cell] == NoTemplate ? 0 : scenario.Templates[cell];
-      const int32_t icon = t == 0 ? (c + PlainGroundRowStep * r) % PlainGroundIcons : scenario.Icons[cell];
       // A template or icon the theater lacks comes back as a tile of colour 0: the cell is drawn black.
-      const TRawImage& tile = GroundTile(cache, t, icon);
+      const TRawImage& tile = CellTile(scenario, cache, c, r);
       const int32_t x = c * CellPixels - ViewOrigin.x;
       if (x >= 0 && y >= 0 && x + CellPixels <= stride && y + CellPixels <= screen.Height() &&
           tile.Width() == CellPixels && tile.Height() == CellPixels) {
@@ -184,8 +339,45 @@ void TMapView::DrawGround(const TScenario& scenario, const TGrData& cache) {
   }
 }
 
+const TRawImage& TMapView::CellTile(const TScenario& scenario, const TGrData& cache, int32_t c, int32_t r) {
+  const size_t cell = static_cast<size_t>(r * ScenarioMapSize + c);
+  const int32_t t = scenario.Templates[cell] == NoTemplate ? 0 : scenario.Templates[cell];
+  const int32_t icon = t == 0 ? (c + PlainGroundRowStep * r) % PlainGroundIcons : scenario.Icons[cell];
+  return GroundTile(cache, t, icon);
+}
+
+// Below 100 %: every cell's tile is sampled at the same phase (24 is a multiple of the shrinking), so
+// each cell gives (24 / k)^2 screen pixels.
+void TMapView::DrawGroundShrunk(const TScenario& scenario, const TGrData& cache) {
+  TRawImage& screen = *screen_;
+  const int32_t k = shrink_, samples = CellPixels / k;
+  const int32_t phaseX = FloorMod(ViewOrigin.x, k), phaseY = FloorMod(ViewOrigin.y, k);
+  for (int32_t r = static_cast<int32_t>(std::max<int64_t>(firstRow_, 0)); r <= lastRow_; ++r) {
+    const int64_t top = (int64_t{r} * CellPixels + phaseY - ViewOrigin.y) / k;
+    for (int32_t c = static_cast<int32_t>(std::max<int64_t>(firstColumn_, 0)); c <= lastColumn_; ++c) {
+      const TRawImage& tile = CellTile(scenario, cache, c, r);
+      const int64_t left = (int64_t{c} * CellPixels + phaseX - ViewOrigin.x) / k;
+      for (int32_t j = 0; j < samples; ++j) {
+        const int64_t y = top + j, sy = phaseY + int64_t{j} * k;
+        if (y < 0 || y >= screen.Height() || sy >= tile.Height()) continue;
+        for (int32_t i = 0; i < samples; ++i) {
+          const int64_t x = left + i, sx = phaseX + int64_t{i} * k;
+          if (x < 0 || x >= screen.Width() || sx >= tile.Width()) continue;
+          screen.At(static_cast<int32_t>(x), static_cast<int32_t>(y)) =
+              tile.At(static_cast<int32_t>(sx), static_cast<int32_t>(sy));
+        }
+      }
+    }
+  }
+}
+
 void TMapView::DrawObjects(const TScenario& scenario) {
   TRawImage& screen = *screen_;
+  labels_.clear();
+  const bool apart = shrink_ > 1 || OutlineLabels;
+  TLabelCatcher catcher(ObjectPictures());
+  std::optional<TPicturesScope> scope;
+  if (apart) scope.emplace(&catcher);
   int32_t index = -1;
   while (const TIniObject* object = scenario.NextObject(VisibleMask, index)) {
     // Team types and triggers share the kind mask but are not drawn.
@@ -196,31 +388,60 @@ void TMapView::DrawObjects(const TScenario& scenario) {
     if (mapObject->X > lastColumn_ || int64_t{mapObject->X} + mapObject->SpanX < firstColumn_ ||
         mapObject->Y > lastRow_ || int64_t{mapObject->Y} + mapObject->SpanY < firstRow_)
       continue;
+    catcher.Clear();
     const TRawImage* picture = mapObject->GetImage();
     if (!picture) continue;
-    int x = 0, y = 0;
-    if (!ToInt(int64_t{mapObject->X} * CellPixels - ViewOrigin.x + mapObject->OffsetX, x) ||
-        !ToInt(int64_t{mapObject->Y} * CellPixels - ViewOrigin.y + mapObject->OffsetY, y))
-      continue;
-    CopyObjectPicture(x, y, *picture, screen);
+    const int64_t mapX = int64_t{mapObject->X} * CellPixels - ViewOrigin.x + mapObject->OffsetX;
+    const int64_t mapY = int64_t{mapObject->Y} * CellPixels - ViewOrigin.y + mapObject->OffsetY;
+    if (shrink_ > 1) {
+      CopyObjectPictureShrunk(mapX, mapY, shrink_, *picture, screen);
+    } else {
+      int x = 0, y = 0;
+      if (!ToInt(mapX, x) || !ToInt(mapY, y)) continue;
+      CopyObjectPicture(x, y, *picture, screen);
+    }
+    if (catcher.label.empty()) continue;
+    // Where the picture would have its label, on the screen's scale.
+    int64_t labelX = FloorDiv(mapX, shrink_) + LabelInset, labelY = FloorDiv(mapY, shrink_) + LabelInset;
+    if (catcher.centred) {
+      labelX = FloorDiv(mapX, shrink_) + (picture->Width() / shrink_ - SmallTextWidth(catcher.label)) / 2 + 1;
+      labelY = FloorDiv(mapY, shrink_) + (picture->Height() / shrink_ - SmallFontBodyRows) / 2;
+    }
+    int lx = 0, ly = 0;
+    if (ToInt(labelX, lx) && ToInt(labelY, ly)) labels_.push_back({lx, ly, catcher.label, catcher.colour});
   }
+}
+
+void TMapView::DrawLabels() {
+  for (const TLabel& label : labels_)
+    DrawSmallTextOutlined(*screen_, label.x, label.y, label.text, label.colour, LabelOutlineColour);
 }
 
 void TMapView::DrawGrid(const TScenario& scenario) {
   TRawImage& screen = *screen_;
   const uint8_t colour = scenario.Theater == SnowTheater ? SnowGridColour : GridColour;
   const int32_t dx = FloorMod(ViewOrigin.x, CellPixels), dy = FloorMod(ViewOrigin.y, CellPixels);
-  for (int32_t y = CellPixels - dy; y < screen.Height(); y += CellPixels)
-    for (int32_t x = CellPixels - dx; x < screen.Width(); x += CellPixels) screen.At(x, y) = colour;
+  // Map-relative positions of the cell corners inside the view, shown at X / k.
+  const int32_t k = shrink_;
+  const int64_t width = ViewSize.x, height = ViewSize.y;
+  if (GridLines) {
+    for (int64_t y = CellPixels - dy; y < height; y += CellPixels) HorizontalLine(screen, y / k, 0, screen.Width() - 1, colour);
+    for (int64_t x = CellPixels - dx; x < width; x += CellPixels) VerticalLine(screen, x / k, 0, screen.Height() - 1, colour);
+    return;
+  }
+  for (int64_t y = CellPixels - dy; y < height; y += CellPixels)
+    for (int64_t x = CellPixels - dx; x < width; x += CellPixels)
+      screen.At(static_cast<int32_t>(x / k), static_cast<int32_t>(y / k)) = colour;
 }
 
 void TMapView::DrawBounds(const TScenario& scenario) {
   TRawImage& screen = *screen_;
   const int64_t w = screen.Width(), h = screen.Height();
-  const int64_t left = int64_t{scenario.MapX} * CellPixels - ViewOrigin.x - 1;
-  const int64_t right = (int64_t{scenario.MapX} + scenario.MapWidth) * CellPixels - ViewOrigin.x;
-  const int64_t top = int64_t{scenario.MapY} * CellPixels - ViewOrigin.y - 1;
-  const int64_t bottom = (int64_t{scenario.MapY} + scenario.MapHeight) * CellPixels - ViewOrigin.y;
+  const int32_t k = shrink_;
+  const int64_t left = FloorDiv(int64_t{scenario.MapX} * CellPixels - ViewOrigin.x - 1, k);
+  const int64_t right = FloorDiv((int64_t{scenario.MapX} + scenario.MapWidth) * CellPixels - ViewOrigin.x, k);
+  const int64_t top = FloorDiv(int64_t{scenario.MapY} * CellPixels - ViewOrigin.y - 1, k);
+  const int64_t bottom = FloorDiv((int64_t{scenario.MapY} + scenario.MapHeight) * CellPixels - ViewOrigin.y, k);
   VerticalLine(screen, left, 0, h - 1, BoundsColour);
   VerticalLine(screen, right, 0, h - 1, BoundsColour);
   HorizontalLine(screen, top, 0, w - 1, BoundsColour);
@@ -232,10 +453,11 @@ void TMapView::DrawBlock(const TScenario& scenario) {
   const uint8_t colour = scenario.Theater == SnowTheater ? SnowBlockColour : BlockColour;
   const int64_t x1 = scenario.BlockStart.x, y1 = scenario.BlockStart.y;
   const int64_t x2 = scenario.BlockEnd.x, y2 = scenario.BlockEnd.y;
-  const int64_t left = x1 * CellPixels - ViewOrigin.x;
-  const int64_t right = (x2 + 1) * CellPixels - ViewOrigin.x - 1;
-  const int64_t top = y1 * CellPixels - ViewOrigin.y;
-  const int64_t bottom = (y2 + 1) * CellPixels - ViewOrigin.y - 1;
+  const int32_t k = shrink_;
+  const int64_t left = FloorDiv(x1 * CellPixels - ViewOrigin.x, k);
+  const int64_t right = FloorDiv((x2 + 1) * CellPixels - ViewOrigin.x - 1, k);
+  const int64_t top = FloorDiv(y1 * CellPixels - ViewOrigin.y, k);
+  const int64_t bottom = FloorDiv((y2 + 1) * CellPixels - ViewOrigin.y - 1, k);
   VerticalLine(screen, left, top, bottom, colour);
   VerticalLine(screen, right, top, bottom, colour);
   HorizontalLine(screen, top, left, right, colour);

@@ -22,7 +22,7 @@ velkor_need() {
   fi
 }
 
-velkor_base_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev)
+velkor_base_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgraphviz-dev pkgconf libdeflate-dev)
 
 # velkor_build DIR [cmake options...] : configures (once) and builds DIR with two jobs.
 velkor_build() {

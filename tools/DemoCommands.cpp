@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tools/ToolCommand.h"
-#include "tools/demodata/DemoData.h"
+#include "demodata/DemoData.h"
 
 namespace {
 

@@ -16,9 +16,12 @@
 #include "scenario/MapView.h"
 #include "scenario/ObjectPictures.h"
 #include "scenario/Scenario.h"
+#include "logic/ScenarioDiff.h"
+#include "tools/DiffMarks.h"
 #include "tools/PngWriter.h"
 #include "tools/ToolCommand.h"
 #include "tools/ToolDataSet.h"
+#include "tools/ToolScenario.h"
 
 namespace {
 
@@ -30,9 +33,12 @@ struct TRenderOptions {
   std::string scenario;
   std::string output;
   std::string radar;
+  std::string diff;  // the other version of the scenario, whose changed cells are marked
   int32_t layers = TMapView::DefaultVisibleMask;
   bool grid = false;
-  bool zoom = false;
+  bool gridLines = false;
+  bool outlineLabels = false;
+  int32_t zoom = 100;
   int32_t viewX = 0, viewY = 0, viewWidth = WholeMap, viewHeight = WholeMap;
 };
 
@@ -91,15 +97,31 @@ bool ParseOptions(const TToolArgs& args, TRenderOptions& o, std::ostream& err) {
     const bool hasValue = i + 1 < args.size();
     if (a == "--grid") {
       o.grid = true;
+    } else if (a == "--grid-lines") {
+      o.grid = o.gridLines = true;
+    } else if (a == "--outline-labels") {
+      o.outlineLabels = true;
     } else if (a == "--zoom") {
-      o.zoom = true;
-    } else if ((a == "-o" || a == "--radar" || a == "--layers" || a == "--view") && !hasValue) {
+      // A level may follow; alone, the classic doubling.
+      o.zoom = 200;
+      int32_t level = 0;
+      if (hasValue && ParseInt(args[i + 1], level)) {
+        if (!TMapView().SetZoomPercent(level)) {
+          err << prefix << "--zoom: the levels are 25, 50, 100, 200 and 400: " << args[i + 1] << '\n';
+          return false;
+        }
+        o.zoom = level;
+        ++i;
+      }
+    } else if ((a == "-o" || a == "--radar" || a == "--layers" || a == "--view" || a == "--diff") && !hasValue) {
       err << prefix << a << " needs a value\n";
       return false;
     } else if (a == "-o") {
       o.output = args[++i];
     } else if (a == "--radar") {
       o.radar = args[++i];
+    } else if (a == "--diff") {
+      o.diff = args[++i];
     } else if (a == "--layers") {
       if (!ParseInt(args[++i], o.layers)) {
         err << prefix << "--layers: not a number: " << args[i] << '\n';
@@ -200,7 +222,9 @@ int Render(const TToolArgs& args, std::ostream&, std::ostream& err) {
   TMapImageOptions image;
   image.Layers = o.layers;
   image.Grid = o.grid;
-  image.Zoom = o.zoom;
+  image.GridLines = o.gridLines;
+  image.OutlineLabels = o.outlineLabels;
+  image.ZoomPercent = o.zoom;
   image.X = o.viewX;
   image.Y = o.viewY;
   image.Width = o.viewWidth;
@@ -209,6 +233,12 @@ int Render(const TToolArgs& args, std::ostream&, std::ostream& err) {
   if (!picture) {
     err << "velkor-tool " << CommandName << ": the view cannot be drawn\n";
     return 2;
+  }
+  if (!o.diff.empty()) {
+    TToolScenario other(o.diff);
+    if (!other.Load(CommandName, err)) return 2;
+    MarkCells(*view.ScreenBuffer(), logic::DiffScenarios(other.Scenario(), *scenario).ChangedCells(), o.viewX, o.viewY,
+              o.zoom, TMapView::BlockColour);
   }
   if (!WritePicture(o.output, *picture, err)) return 2;
   if (!o.radar.empty()) {
@@ -219,12 +249,18 @@ int Render(const TToolArgs& args, std::ostream&, std::ostream& err) {
 }
 
 const TToolCommandRegistrar renderCommand({
-    CommandName, "SCENARIO --data DIR -o MAP.png [--radar RADAR.png] [--layers MASK] [--grid] [--zoom] [--view X,Y,W,H]",
+    CommandName,
+    "SCENARIO --data DIR -o MAP.png [--radar RADAR.png] [--layers MASK] [--grid | --grid-lines] [--zoom [LEVEL]] [--outline-labels] [--view X,Y,W,H] [--diff OTHER]",
     "Draws the scenario as the editor's map view does and writes the picture to MAP.png in the game's\n"
     "palette: terrain, the visible objects with their pictures, the map bounds, and with --grid the\n"
-    "grid dots; --zoom doubles every pixel. The whole 3072 x 3072 map unless --view gives the top-left\n"
+    "grid dots (--grid-lines: lines along the cells' edges); --zoom LEVEL draws at 25, 50, 100, 200 or 400\n"
+    "percent as the editor's zoom levels do, --zoom alone at 200; labels are outlined below 100 and with\n"
+    "--outline-labels. The whole 3072 x 3072 map unless --view gives the top-left\n"
     "map pixel X,Y and the size W x H of the view (X, Y 0..3071; W 1..4096, H 2..4096; beyond the map is\n"
     "black). --radar also writes the 128 x 128 radar picture with the view's rectangle.\n"
+    "--diff OTHER frames every cell that differs between the scenario file OTHER and SCENARIO (what\n"
+    "velkor-tool scenario diff OTHER SCENARIO reports: the ground's cells and the cells of the map\n"
+    "objects added, removed or changed) in the editor's selection colour.\n"
     "SCENARIO is a file, or mix:NAME for an entry of the scenario archive (general.mix).\n"
     "The game data set is opened from DIR (vorn1.mix and the main archives, separate or as vorn.mix).\n"
     "--layers is the mask of visible kinds (default 0x13FF): 1 overlay, 2 smudge, 4 terrain, 8 base,\n"

@@ -2,10 +2,6 @@
 // it, without a window. Every message the load or the save shows is one line on standard error,
 // except for lint, which reports them among its findings.
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <iterator>
 #include <ostream>
 #include <string>
@@ -16,13 +12,10 @@
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioLint.h"
 #include "tools/ToolCommand.h"
-#include "core/ReadWholeFile.h"
 #include "tools/ToolDataSet.h"
+#include "tools/ToolScenario.h"
 
 namespace {
-
-// Every object kind and the trigger names: the editor's mask with all layers visible.
-constexpr int32_t AllLayers = 0x1FFF;
 
 // Passes every message on to the sink in place and counts them.
 class TCountingSink : public TMessageSink {
@@ -43,32 +36,16 @@ private:
   int count_ = 0;
 };
 
-// Opens the file as the editor opens a scenario file: the scenario's file name is the path's last
-// component. False (after a one-line error) when the file cannot be read.
-bool LoadScenario(const std::string& command, const std::string& path, TScenario& scenario, std::ostream& err) {
-  std::string text;
-  std::string error;
-  if (!ReadWholeFile(path, text, &error)) {
-    err << "velkor-tool " << command << ": cannot read " << path << ": " << error << '\n';
-    return false;
-  }
-  scenario.GetIni(text);
-  return true;
-}
-
-std::string BaseName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
-
 int ScenarioResave(const TToolArgs& arguments, std::ostream&, std::ostream& err) {
   TToolArgs args = arguments;
   std::string dataDirectory;
   if (!TakeDataOption(args, dataDirectory) || args.size() != 2) return ToolUsage("scenario resave", err);
   TToolDataSet dataSet;
   if (!dataDirectory.empty() && !dataSet.Open(dataDirectory, "scenario resave", err)) return 2;
-  int32_t mask = AllLayers;
-  TScenario scenario(BaseName(args[0]), mask);
-  if (!LoadScenario("scenario resave", args[0], scenario, err)) return 2;
+  TToolScenario scenario(args[0]);
+  if (!scenario.Load("scenario resave", err)) return 2;
   std::string error;
-  if (!ReplaceFile(args[1], scenario.PutIni(), &error)) {
+  if (!ReplaceFile(args[1], scenario.Scenario().PutIni(), &error)) {
     err << "velkor-tool scenario resave: cannot write " << args[1] << ": " << error << '\n';
     return 2;
   }
@@ -84,9 +61,8 @@ int ScenarioCheck(const TToolArgs& arguments, std::ostream&, std::ostream& err) 
   if (!dataDirectory.empty() && !dataSet.Open(dataDirectory, "scenario check", err)) return 2;
   TCountingSink counter(Messages());
   TScopedMessageSink scoped(&counter);
-  int32_t mask = AllLayers;
-  TScenario scenario(BaseName(args[0]), mask);
-  if (!LoadScenario("scenario check", args[0], scenario, err)) return 2;
+  TToolScenario scenario(args[0]);
+  if (!scenario.Load("scenario check", err)) return 2;
   return counter.Count() == 0 ? 0 : 1;
 }
 
@@ -96,17 +72,16 @@ int ScenarioLintCommand(const TToolArgs& arguments, std::ostream& out, std::ostr
   if (!TakeDataOption(args, dataDirectory) || args.size() != 1) return ToolUsage("scenario lint", err);
   TToolDataSet dataSet;
   if (!dataDirectory.empty() && !dataSet.Open(dataDirectory, "scenario lint", err)) return 2;
-  int32_t mask = AllLayers;
-  TScenario scenario(BaseName(args[0]), mask);
+  TToolScenario scenario(args[0]);
   // What loading shows is a finding, not a line on standard error.
   TRecordingSink loading;
   {
     TScopedMessageSink scoped(&loading);
-    if (!LoadScenario("scenario lint", args[0], scenario, err)) return 2;
+    if (!scenario.Load("scenario lint", err)) return 2;
   }
   std::vector<TLintFinding> findings;
   for (const std::string& message : loading.Texts()) findings.push_back(LoadFinding(message));
-  std::vector<TLintFinding> checks = LintScenario(scenario);
+  std::vector<TLintFinding> checks = LintScenario(scenario.Scenario());
   findings.insert(findings.end(), std::make_move_iterator(checks.begin()), std::make_move_iterator(checks.end()));
   SortFindings(findings);
   for (const TLintFinding& f : findings) out << FindingLine(f) << '\n';

@@ -8,7 +8,7 @@
 #include "archive/MixFile.h"
 #include "tools/PngWriter.h"
 #include "tools/ToolCommand.h"
-#include "tools/demodata/ContactSheet.h"
+#include "demodata/ContactSheet.h"
 
 namespace {
 

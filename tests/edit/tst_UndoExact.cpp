@@ -4,59 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
-#include "PointerHarness.h"
-#include "edit/BlockCommands.h"
+#include "DemoRig.h"
+#include "edit/FindObjects.h"
 #include "edit/ObjectCopy.h"
 #include "edit/ScenarioEdits.h"
-#include "graphics/GameData.h"
+#include "edit/Selection.h"
+#include "edit/SelectionEdits.h"
 #include "graphics/GrData.h"
 #include "scenario/HouseObjects.h"
 #include "scenario/ImageCachePictures.h"
 #include "scenario/MapObjects.h"
-#include "scenario/ObjectPictures.h"
-#include "scenario/ScenarioSources.h"
-#include "testutil/DemoDataDir.h"
 
 using namespace edittest;
 
 namespace {
 
-// The demo data set with its image cache and pictures, and a demo scenario in a fake window.
-struct BusyRig {
-  TRecordingSink messages;
-  TScopedMessageSink scoped{&messages};
-  std::unique_ptr<TGrData> cache;
-  std::unique_ptr<TImageCachePictures> pictures;
-  std::unique_ptr<TFakeHost> host;
-  std::unique_ptr<TPointerTool> tool;
-  TCopyBuffer buffer;
-  int32_t mask = 0x13FF;
-
-  explicit BusyRig(const std::string& name) {
-    const std::string data = testutil::DemoDataDir();
-    EXPECT_TRUE(HasGameData(data));
-    EXPECT_TRUE(OpenDataSet(data, data));
-    cache = std::make_unique<TGrData>(GameData());
-    pictures = std::make_unique<TImageCachePictures>(*cache);
-    SetObjectPictures(pictures.get());
-    auto s = OpenScenarioFromArchive(name, mask);
-    EXPECT_EQ(s->Status, 0);
-    host = std::make_unique<TFakeHost>(std::move(s));
-    host->realShapes = pictures.get();
-    host->document.History().SetLimit(100000);
-    tool = std::make_unique<TPointerTool>(*host);
-  }
-  ~BusyRig() {
-    tool.reset();
-    host.reset();
-    SetObjectPictures(nullptr);
-    pictures.reset();
-    cache.reset();
-    CloseDataSet();
-  }
-  TScenarioDocument& doc() { return host->document; }
-};
+using BusyRig = TDemoRig;
 
 // Both lists hold the same objects, each sorted by its key.
 ::testing::AssertionResult ListsInOrder(const TScenario& s) {
@@ -170,39 +135,124 @@ void RandomAction(BusyRig& r, std::mt19937& rng) {
   }
 }
 
-}  // namespace
-
-TEST(UndoExact, RandomGesturesUndoAndRedoToTheExactText) {
-  BusyRig r("scg01ea.ini");
-  std::mt19937 rng(20261213);
+// One random selection, or a random operation on the selection (selecting first when it is empty);
+// `atOpen` gets the selection the operation begins with.
+void RandomSelectionAction(BusyRig& r, std::mt19937& rng, selection::TObjectClip& clip,
+                           std::vector<TMapObject*>& atOpen) {
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   TScenarioDocument& d = r.doc();
-  // texts[i]: the saved text at history position i, along the current branch.
+  TSelection& sel = d.Selection();
+  const int32_t x = pick(0, 127), y = pick(0, 127);
+  const TCellRect rect{x, y, std::min(127, x + pick(0, 30)), std::min(127, y + pick(0, 30))};
+  const int32_t mask = pick(0, 2) == 0 ? SelectableKinds : (1 << pick(0, 9)) | (1 << pick(0, 9)) | (1 << pick(0, 9));
+  const int what = pick(0, 9);
+  if (what >= 2 && what != 6 && sel.Empty()) sel.SelectBox(rect, mask, TSelectHow::Replace);
+  atOpen = sel.Objects();
+  switch (what) {
+    case 0: sel.SelectBox(rect, mask, static_cast<TSelectHow>(pick(0, 3))); break;
+    case 1:
+      switch (pick(0, 3)) {
+        case 0: sel.SelectAll(mask); break;
+        case 1: sel.Invert(mask); break;
+        case 2: sel.Clear(); break;
+        default: sel.SelectAt(y * 128 + x, pick(0, 4), mask, static_cast<TSelectHow>(pick(0, 3))); break;
+      }
+      break;
+    case 2: selection::Delete(d); break;
+    case 3: selection::Move(d, pick(-5, 5), pick(-5, 5)); break;
+    case 4: {  // a drag with the pointer, passing over other objects, ended or taken back
+      selection::TSelectionDrag drag;
+      if (!drag.Begin(d)) break;
+      for (int k = pick(1, 5); k > 0; --k) drag.To(pick(-6, 6), pick(-6, 6));
+      if (pick(0, 4) == 0) drag.Cancel();
+      else drag.End();
+      break;
+    }
+    case 5:
+      if (pick(0, 1)) selection::Copy(d, clip);
+      else selection::Cut(d, clip);
+      break;
+    case 6: selection::Paste(d, clip, x, y); break;
+    case 7: {
+      selection::TFieldChanges c;
+      if (pick(0, 1)) c.House = pick(0, 19);
+      if (pick(0, 2) == 0) c.Strength = pick(1, 256);
+      if (pick(0, 2) == 0) c.Facing = pick(0, 255);
+      if (pick(0, 2) == 0) c.Mission = pick(0, 22);
+      if (pick(0, 3) == 0) c.Sellable = pick(0, 1);
+      if (pick(0, 3) == 0) c.Rebuild = pick(0, 1);
+      if (pick(0, 3) == 0) c.Trigger = pick(0, 1) ? "None" : "trig" + std::to_string(pick(0, 3));
+      selection::MassEdit(d, c);
+      break;
+    }
+    case 8: {
+      const int32_t kind = 1 << pick(0, 7);
+      selection::ReplaceType(d, kind, pick(0, selection::TypeCount(kind) - 1));
+      break;
+    }
+    default: {  // select by description
+      TObjectQuery q;
+      q.Kinds = mask;
+      if (pick(0, 1)) q.House = pick(0, 9);
+      if (pick(0, 2) == 0) q.Mission = pick(0, 22);
+      q.InRect = pick(0, 1) == 1;
+      q.Rect = rect;
+      sel.Set(MatchingObjects(d.Scenario(), q));
+      break;
+    }
+  }
+}
+
+// Random gestures, block commands and dialog write-backs (and, with `selections`, operations on the
+// selection) with undo and redo among them: every undo and redo gives back the exact text of its
+// history position, and the selection that position had.
+void RandomSession(uint32_t seed, int steps, bool selections) {
+  BusyRig r("scg01ea.ini");
+  std::mt19937 rng(seed);
+  TScenarioDocument& d = r.doc();
+  TSelection& sel = d.Selection();
+  selection::TObjectClip clip;
+  // texts[i]: the saved text at history position i, along the current branch; opened[i] and
+  // closed[i]: the selection when entry i opened and when it closed.
   std::vector<std::string> texts = {d.SavedText()};
-  for (int step = 0; step < 2500; ++step) {
+  std::vector<std::vector<TMapObject*>> opened, closed;
+  std::set<std::string> made;  // the names of the entries made
+  for (int step = 0; step < steps; ++step) {
     const int roll = std::uniform_int_distribution<int>(0, 99)(rng);
     if (roll < 12) {
       if (d.Undo()) {
         ASSERT_EQ(d.SavedText(), texts[d.History().Index()]) << "undo at step " << step;
+        ASSERT_EQ(sel.Objects(), opened[d.History().Index()]) << "undo at step " << step;
       }
     } else if (roll < 20) {
       if (d.Redo()) {
         ASSERT_EQ(d.SavedText(), texts[d.History().Index()]) << "redo at step " << step;
+        ASSERT_EQ(sel.Objects(), closed[d.History().Index() - 1]) << "redo at step " << step;
       }
     } else {
       const size_t before = d.History().Index();
-      RandomAction(r, rng);
+      std::vector<TMapObject*> atOpen = sel.Objects();
+      if (selections && roll >= 60) RandomSelectionAction(r, rng, clip, atOpen);
+      else RandomAction(r, rng);
       ASSERT_FALSE(d.History().InTransaction()) << "step " << step;
       const size_t after = d.History().Index();
       if (after == before + 1) {
         texts.resize(after);
         texts.push_back(d.SavedText());
         ASSERT_NE(texts[after], texts[before]) << "an entry that changed nothing, step " << step;
+        opened.resize(before);
+        closed.resize(before);
+        opened.push_back(atOpen);
+        closed.push_back(sel.Objects());
+        made.insert(d.History().UndoName());
       } else {
         ASSERT_EQ(after, before) << "step " << step;
         ASSERT_EQ(d.SavedText(), texts[before]) << "a change without an entry, step " << step;
       }
     }
     ASSERT_TRUE(ListsInOrder(d.Scenario())) << "step " << step;
+    // The selection names only placed objects the scenario holds.
+    ASSERT_EQ(static_cast<int32_t>(sel.Objects().size()), sel.Count()) << "step " << step;
   }
   // All the way back, and all the way forward again.
   while (d.Undo()) {}
@@ -210,4 +260,16 @@ TEST(UndoExact, RandomGesturesUndoAndRedoToTheExactText) {
   EXPECT_FALSE(d.Modified());
   while (d.Redo()) {}
   EXPECT_EQ(d.SavedText(), texts.back());
+  if (!selections) return;
+  for (const char* name : {selection::DeleteStepName, selection::MoveStepName, selection::CutStepName,
+                           selection::PasteStepName, selection::EditStepName, selection::ReplaceStepName})
+    EXPECT_TRUE(made.count(name)) << "the session made no entry " << name;
+}
+
+}  // namespace
+
+TEST(UndoExact, RandomGesturesUndoAndRedoToTheExactText) { RandomSession(20261213, 2500, false); }
+
+TEST(UndoExact, RandomSelectionOperationsUndoAndRedoToTheExactTextAndSelection) {
+  RandomSession(20261214, 2500, true);
 }

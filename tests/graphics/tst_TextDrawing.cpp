@@ -213,3 +213,46 @@ TEST(TextDrawing, SmallTextAdvancesByEachCharactersWidth) {
   DrawText(*parts, 16, 0, "W", 3);
   EXPECT_EQ(PixelsOf(*large), PixelsOf(*parts));
 }
+
+// Outlined text: the plain text's pixels in the text colour, and exactly the pixels next to them
+// (eight neighbours) that are not text in the outline colour; the rest untouched. Both fonts, and
+// clipped at every edge like the plain text.
+TEST(TextDrawing, OutlinedTextIsThePlainTextWithARingAroundIt) {
+  const struct {
+    const char* name;
+    void (*plain)(TRawImage&, int, int, const std::string&, uint8_t);
+    void (*outlined)(TRawImage&, int, int, const std::string&, uint8_t, uint8_t);
+  } fonts[] = {{"small", DrawSmallText, DrawSmallTextOutlined}, {"large", DrawText, DrawTextOutlined}};
+  const std::string text = "W7 go";
+  for (const auto& font : fonts) {
+    SCOPED_TRACE(font.name);
+    TRawImagePtr plain = Filled(60, 30, 1);
+    font.plain(*plain, 5, 6, text, 9);
+    TRawImagePtr outlined = Filled(60, 30, 1);
+    font.outlined(*outlined, 5, 6, text, 9, 2);
+    int ring = 0;
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 60; ++x) {
+        bool near = false;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            near = near || (nx >= 0 && ny >= 0 && nx < 60 && ny < 30 && plain->At(nx, ny) == 9);
+          }
+        const uint8_t expected = plain->At(x, y) == 9 ? 9 : near ? 2 : 1;
+        ASSERT_EQ(outlined->At(x, y), expected) << x << "," << y;
+        ring += expected == 2;
+      }
+    EXPECT_GT(ring, 0);
+    for (const auto& [x, y] : {std::pair{-3, 4}, {55, 2}, {10, -5}, {20, 27}})
+      ExpectClippedLikeTheCanvas(60, 30, x, y, [&](TRawImage& image, int px, int py) {
+        font.outlined(image, px, py, text, 9, 2);
+      });
+    // Far off the picture at the ends of int: nothing drawn, no overflow.
+    for (const auto& [x, y] : {std::pair{INT32_MAX, 0}, {INT32_MIN, INT32_MIN}, {0, INT32_MAX}}) {
+      TRawImagePtr far = Filled(60, 30, 1);
+      font.outlined(*far, x, y, text, 9, 2);
+      for (int i = 0; i < 60 * 30; ++i) ASSERT_EQ(far->Pixels()[i], 1);
+    }
+  }
+}

@@ -1,5 +1,7 @@
 #include "EditorFixture.h"
 
+#include "GuiTestUtil.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QTest>
@@ -40,7 +42,7 @@ EditorRun::EditorRun(TEditFormOptions options, bool show) {
 
   if (options.refreshDelay == 25) options.refreshDelay = 5;
   form_ = std::make_unique<TEditForm>(*cache_, options);
-  form_->FileActions().refreshPicker = nullptr;
+  realPickScenario = form_->FileActions().pickScenario;
   form_->FileActions().pickScenario = [this](std::string& fileName, bool& fromArchive) {
     ++pickerCalls;
     if (pickAnswer.isEmpty()) return false;
@@ -48,10 +50,11 @@ EditorRun::EditorRun(TEditFormOptions options, bool show) {
     fromArchive = pickAnswer.startsWith("mix");
     return true;
   };
+  realAskSaveFileName = form_->Scenarios().askSaveFileName;
   form_->Scenarios().askSaveFileName = [](const QString&) { return QString(); };
   if (show) {
     form_->show();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !form_->FirstActivation(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !form_->FirstActivation(); }, EventWaitMs));
   }
 }
 
@@ -63,7 +66,6 @@ EditorRun::~EditorRun() {
   pictures_.reset();
   cache_.reset();
   CloseDataSet();
-  QDir::setCurrent(oldCwd_);
 }
 
 TImageControl& EditorRun::screen() { return *form_->findChild<TImageControl*>("Screen"); }

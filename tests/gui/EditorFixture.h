@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "editor/Recovery.h"
 #include "editor/RulesActions.h"
 #include "editor/SettingsActions.h"
+#include "testutil/ScopedGuards.h"
 #include "testutil/TestUtil.h"
 
 class TGrData;
@@ -56,11 +58,15 @@ public:
   // What the picker answers: the line of the chosen scenario, or empty for Cancel.
   QString pickAnswer;
   int pickerCalls = 0;
+  // The window's own Save as question (a file dialog); the run answers it with Cancel instead.
+  std::function<QString(const QString&)> realAskSaveFileName;
+  // The window's own scenario picker (the dialog); the run answers from pickAnswer instead.
+  std::function<bool(std::string&, bool&)> realPickScenario;
   testutil::TempDir work;
 
 private:
   TScopedMessageSink scoped_{&messages};
-  QString oldCwd_ = QDir::currentPath();
+  testutil::ScopedCurrentDir cwd_;
   std::unique_ptr<TGrData> cache_;
   std::unique_ptr<TImageCachePictures> pictures_;
   std::unique_ptr<TEditForm> form_;

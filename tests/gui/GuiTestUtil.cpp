@@ -48,7 +48,7 @@ void Poll(std::shared_ptr<Waiter> w) {
   // The clock starts with the first look, when an event loop runs: a slow set-up before it (a
   // sanitized build opening the game data) does not count.
   if (!w->clock.isValid()) w->clock.start();
-  if (w->clock.elapsed() > 10000) {
+  if (w->clock.elapsed() > EventWaitMs) {
     --pendingAnswers;
     ADD_FAILURE() << "no " << w->what << " appeared within ten seconds";
     RejectEveryModal();

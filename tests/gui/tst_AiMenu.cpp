@@ -104,7 +104,7 @@ void Chain(std::shared_ptr<std::vector<Answer>> answers, size_t i) {
 // answers give is ended (every window cancelled) and the test fails instead of hanging.
 void RunWith(EditorRun& run, const char* item, std::vector<Answer> answers) {
   QTimer watchdog;
-  watchdog.setInterval(4000);
+  watchdog.setInterval(guitest::WatchdogMs);
   bool fired = false;
   QObject::connect(&watchdog, &QTimer::timeout, [&fired] {
     fired = true;
@@ -115,7 +115,7 @@ void RunWith(EditorRun& run, const char* item, std::vector<Answer> answers) {
   run.Trigger(item);
   watchdog.stop();
   EXPECT_FALSE(fired) << "the loop asked for more windows than the answers gave";
-  EXPECT_TRUE(QTest::qWaitFor([] { return guitest::AllModalAnswersRan(); }, 3000));
+  EXPECT_TRUE(QTest::qWaitFor([] { return guitest::AllModalAnswersRan(); }, guitest::EventWaitMs));
 }
 
 void Click(QWidget* w, const char* name) {

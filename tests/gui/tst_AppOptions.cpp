@@ -11,29 +11,11 @@
 #include "app/CommandLine.h"
 #include "app/MainForm.h"
 #include "app/Settings.h"
+#include "testutil/ScopedGuards.h"
 #include "testutil/TestUtil.h"
 
 namespace {
 
-
-// Sets an environment variable for the scope (unset: null), and puts the old value back.
-class TScopedEnv {
-public:
-  TScopedEnv(const char* name, const char* value) : name_(name), had_(qEnvironmentVariableIsSet(name)) {
-    old_ = qgetenv(name);
-    if (value) qputenv(name, value);
-    else qunsetenv(name);
-  }
-  ~TScopedEnv() {
-    if (had_) qputenv(name_, old_);
-    else qunsetenv(name_);
-  }
-
-private:
-  const char* name_;
-  bool had_;
-  QByteArray old_;
-};
 
 }  // namespace
 
@@ -71,7 +53,7 @@ TEST(MainForm, RecoveryDirectoryFollowsXdgDataHome) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.value ? r.value : "(unset)");
-    TScopedEnv env("XDG_DATA_HOME", r.value);
+    testutil::ScopedEnv env("XDG_DATA_HOME", r.value);
     EXPECT_EQ(TMainForm::RecoveryDirectory(), r.expected);
   }
 }
@@ -79,7 +61,7 @@ TEST(MainForm, RecoveryDirectoryFollowsXdgDataHome) {
 // A screenshot run asks nothing and gathers nothing: no recovery, messages as they come (to
 // standard error). The recovery interval is a minute unless a test shortens it.
 TEST(MainForm, EditorOptionsForRecoveryAndMessages) {
-  TScopedEnv data("XDG_DATA_HOME", "/data/home");
+  testutil::ScopedEnv data("XDG_DATA_HOME", "/data/home");
   struct Row {
     const char* screenshot;
     const char* interval;  // VELKOR_RECOVERY_INTERVAL_MS
@@ -96,7 +78,7 @@ TEST(MainForm, EditorOptionsForRecoveryAndMessages) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.screenshot) + " " + (r.interval ? r.interval : "-"));
-    TScopedEnv interval("VELKOR_RECOVERY_INTERVAL_MS", r.interval);
+    testutil::ScopedEnv interval("VELKOR_RECOVERY_INTERVAL_MS", r.interval);
     TCommandLine commandLine;
     commandLine.screenshotFile = r.screenshot;
     TMainForm form;

@@ -24,7 +24,7 @@
 #include "archive/gui/MixExplorerForm.h"
 #include "editor/RulesActions.h"
 #include "testutil/DemoDataDir.h"
-#include "tools/demodata/DemoData.h"
+#include "demodata/DemoData.h"
 
 using guitest::EditorRun;
 

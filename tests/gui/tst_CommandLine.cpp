@@ -1,5 +1,6 @@
 // The program's command line: velkor [--data DIR] [--screenshot FILE] [--size WxH] [SCENARIO].
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "app/CommandLine.h"
@@ -56,6 +57,39 @@ TEST(CommandLine, ArgumentsAreParsedOrRefused) {
     EXPECT_EQ(c.screenshotSize, r.size);
     EXPECT_EQ(c.scenario, r.scenario);
   }
+}
+
+// Paths keep the system's bytes: a name in Latin-1 (no UTF-8, so no text gives it back) comes back
+// exactly; the text forms are for showing.
+TEST(CommandLine, PathsKeepTheSystemsBytes) {
+  const std::string cwd = QFile::encodeName(QDir::currentPath()).toStdString();
+  struct Row {
+    std::vector<std::string> args;  // after the program name
+    std::string dataDirPath, scenarioPath;
+    QString dataDir, scenario;
+  };
+  const std::vector<Row> rows = {
+      {{"--data", "/games/caf\xe9", "/games/caf\xe9/sc\xe9.ini"}, "/games/caf\xe9", "/games/caf\xe9/sc\xe9.ini",
+       "/games/caf\uFFFD", "/games/caf\uFFFD/sc\uFFFD.ini"},
+      {{"--data=/games/caf\xe9/", "--", "-\xe9.ini"}, "/games/caf\xe9", "-\xe9.ini", "/games/caf\uFFFD", "-\uFFFD.ini"},
+      {{"--data", "d\xe9mo"}, cwd + "/d\xe9mo", "", QFile::decodeName(QByteArray::fromStdString(cwd)) + "/d\uFFFDmo", ""},
+      {{"--data", "/games/caf\xc3\xa9", "sc\xc3\xa9.ini"}, "/games/caf\xc3\xa9", "sc\xc3\xa9.ini",
+       QString::fromUtf8("/games/caf\xc3\xa9"), QString::fromUtf8("sc\xc3\xa9.ini")},
+  };
+  for (const Row& r : rows) {
+    std::vector<std::string> args = {"velkor"};
+    args.insert(args.end(), r.args.begin(), r.args.end());
+    const TCommandLine c = ParseCommandLineBytes(args);
+    SCOPED_TRACE(r.dataDirPath + " " + r.scenarioPath);
+    ASSERT_TRUE(c.error.isEmpty()) << c.error.toStdString();
+    EXPECT_EQ(c.dataDirPath, r.dataDirPath);
+    EXPECT_EQ(c.scenarioPath, r.scenarioPath);
+    EXPECT_EQ(c.dataDir, r.dataDir);
+    EXPECT_EQ(c.scenario, r.scenario);
+  }
+  // Misuse says what was given, as text.
+  const TCommandLine two = ParseCommandLineBytes({"velkor", "a\xe9.ini", "b.ini"});
+  EXPECT_EQ(two.error, QString("more than one scenario: a\uFFFD.ini b.ini"));
 }
 
 TEST(CommandLine, HelpIsNoError) {

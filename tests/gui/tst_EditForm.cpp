@@ -1,6 +1,8 @@
 // The editor window through its real widgets: start-up, the map picture, scrolling, zoom, layers,
 // modes and lists, open scenarios, saving and the questions that keep unsaved changes.
 #include <QAction>
+#include <QDialog>
+#include <QFileDialog>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QListWidget>
@@ -11,10 +13,17 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
 
 #include "EditorFixture.h"
 #include "GuiTestUtil.h"
 #include "dialogs/SetVisibleForm.h"
+#include "core/ReadWholeFile.h"
+#include "edit/IniEdits.h"
 #include "edit/ModeLists.h"
 #include "edit/ScenarioDocument.h"
 #include "edit/ScenarioEdits.h"
@@ -69,24 +78,38 @@ TEST(EditForm, WithoutAScenarioOnlyTheMenuBarShows) {
   EXPECT_EQ(f.Modes().Mode(), TEditMode::None);
 }
 
+// A scenario on the command line opens without the picker, from any directory, also one whose name
+// is in Latin-1 (no UTF-8): it is found by its bytes and saved back to them.
 TEST(EditForm, CommandLineScenarioOpensWithoutThePicker) {
   struct Row {
+    const char* what;
+    const char* directory;  // under a fresh directory
     bool exists;
   };
-  for (bool exists : {true, false}) {
-    SCOPED_TRACE(exists);
+  const Row rows[] = {{"a file", "maps", true}, {"a Latin-1 directory", "caf\xe9", true}, {"missing", "maps", false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
     TEditFormOptions options;
     testutil::TempDir elsewhere;
-    const std::string path = elsewhere.file(exists ? "mission.ini" : "missing.ini");
-    if (exists) testutil::WriteFile(path, "[Basic]\r\nName=Far away\r\n[Map]\r\nTheater=SNOW\r\n");
-    options.scenarioArg = QString::fromStdString(path);
+    const std::string dir = elsewhere.file(r.directory);
+    std::filesystem::create_directory(dir);
+    const std::string path = dir + (r.exists ? "/mission.ini" : "/missing.ini");
+    if (r.exists) testutil::WriteFile(path, "[Basic]\r\nName=Far away\r\n[Map]\r\nTheater=SNOW\r\n");
+    options.scenarioArg = path;
     EditorRun run(options);
-    if (exists) {
+    if (r.exists) {
       EXPECT_EQ(run.pickerCalls, 0);
       ASSERT_EQ(run.form().Scenarios().Count(), 1);
       EXPECT_EQ(run.form().windowTitle(), "mission.ini \"Far away\"");
       EXPECT_GT(run.form().ClientHeight(), 0);
       EXPECT_EQ(run.form().Modes().Mode(), TEditMode::Templates);
+      EXPECT_EQ(run.form().Scenarios().Current()->FilePath(), path);
+      Touch(run.form());
+      run.messages.Clear();
+      run.Trigger("Savescenario1");
+      ASSERT_FALSE(run.messages.Texts().empty());
+      EXPECT_EQ(run.messages.Texts().back(), "Saved to '" + path + "'.");
+      EXPECT_EQ(testutil::ReadFile(path), run.form().Scenarios().Current()->SavedText());
     } else {
       // The message first, then the picker.
       EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{"File '" + path + "' not found."});
@@ -324,12 +347,12 @@ TEST(EditForm, ModesShowTheirListsAndPreview) {
   // Choosing a waypoint entry highlights it; a cell-trigger entry marks its cells.
   run.Trigger("Mode10");
   f.Modes().ListBox(9)->setCurrentRow(7);
-  EXPECT_EQ(f.Scenarios().CurrentScenario()->SelectedWaypoint, 7);
+  EXPECT_EQ(f.Scenarios().CurrentScenario()->SelectedWaypoint, std::atoi(f.Modes().ListBox(9)->item(7)->text().toLatin1().constData()));
   run.Trigger("Mode11");
-  if (f.Modes().ListBox(10)->count() > 0) {
-    f.Modes().ListBox(10)->setCurrentRow(0);
-    EXPECT_EQ(f.Scenarios().CurrentScenario()->SelectedCellTrigger, UpperCase(f.Modes().ListBox(10)->item(0)->text().toStdString()));
-  }
+  ASSERT_GT(f.Modes().ListBox(10)->count(), 0) << "the scenario has cell triggers";
+  f.Modes().ListBox(10)->setCurrentRow(0);
+  EXPECT_FALSE(f.Scenarios().CurrentScenario()->SelectedCellTrigger.empty());
+  EXPECT_EQ(f.Scenarios().CurrentScenario()->SelectedCellTrigger, UpperCase(f.Modes().ListBox(10)->item(0)->text().toStdString()));
   EXPECT_EQ(f.Scenarios().CurrentScenario()->SelectedWaypoint, -1);
   run.Trigger("Mode1");
   EXPECT_TRUE(f.Scenarios().CurrentScenario()->SelectedCellTrigger.empty());
@@ -355,42 +378,277 @@ TEST(EditForm, SmudgeModeBecomesTemplatesInTheWinterTheaterAndListsFollowTheThea
   EXPECT_EQ(f.Modes().ListBox(1)->count(), static_cast<int>(ObjectListEntries(1, run.cache()).size()));
 }
 
-TEST(EditForm, SaveAsksBeforeOverwritingAndSaveAsWritesToTheChosenDirectory) {
-  EditorRun run;
-  ASSERT_TRUE(run.Open("scm01ea.ini"));
-  TEditForm& f = run.form();
-  const std::string original = testutil::ReadFile(run.WorkFile("scm01ea.ini"));
-  Touch(f);
+std::string Abs(const std::string& path) { return std::filesystem::path(path).lexically_normal().string(); }
 
+std::string SavedMessage(const std::string& path) { return "Saved to '" + Abs(path) + "'."; }
+
+// F2 writes a scenario back to its own file wherever the current directory is; a scenario without
+// a file of its own (from the archive) goes into the current directory, asking before it replaces
+// anything there, naming the whole path; once saved, that file is its own and F2 asks no more.
+TEST(EditForm, SaveWritesToTheScenariosOwnFile) {
+  EditorRun run;
+  TEditForm& f = run.form();
+  testutil::TempDir maps;
+  const std::string mine = maps.file("scmine.ini");
+  testutil::WriteFile(mine, testutil::ReadFile(run.WorkFile("scm01ea.ini")));
+  const std::string unrelated = "[Basic]\r\nName=Someone else's\r\n";
+  testutil::WriteFile(run.WorkFile("scmine.ini"), unrelated);
+
+  ASSERT_TRUE(f.FileActions().OpenFile(QString::fromStdString(mine)));
+  EXPECT_EQ(f.Scenarios().Current()->FilePath(), mine);
+  Touch(f);
+  run.messages.Clear();
+  run.Trigger("Savescenario1");
+  EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{SavedMessage(mine)});
+  EXPECT_EQ(testutil::ReadFile(mine), f.Scenarios().Current()->SavedText());
+  EXPECT_EQ(testutil::ReadFile(run.WorkFile("scmine.ini")), unrelated);
+  EXPECT_FALSE(f.Scenarios().Current()->Modified());
+
+  // From the archive: into the current directory, where a file of that name already is.
+  run.pickAnswer = "mix   scm01ea.ini";
+  ASSERT_TRUE(f.FileActions().OpenFromPicker());
+  EXPECT_TRUE(f.Scenarios().Current()->FilePath().empty());
+  const std::string here = run.WorkFile("scm01ea.ini");
+  testutil::WriteFile(here, unrelated);
+  Touch(f);
+  run.messages.Clear();
   run.messages.answers = {TModalResult::Cancel};
   run.Trigger("Savescenario1");
-  EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{"The scenario 'scm01ea.ini' already exists. Overwrite ?"});
+  EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{"The scenario '" + here + "' already exists. Overwrite ?"});
   EXPECT_EQ(run.messages.entries[0].caption, "Warning");
-  EXPECT_EQ(testutil::ReadFile(run.WorkFile("scm01ea.ini")), original);
+  EXPECT_EQ(testutil::ReadFile(here), unrelated);
   EXPECT_TRUE(f.Scenarios().Current()->Modified());
+  EXPECT_TRUE(f.Scenarios().Current()->FilePath().empty());
 
   run.messages.Clear();
   run.messages.answers = {TModalResult::Ok};
   run.Trigger("Savescenario1");
-  EXPECT_EQ(run.messages.Texts().back(), "Saved.");
-  EXPECT_EQ(testutil::ReadFile(run.WorkFile("scm01ea.ini")), f.Scenarios().CurrentScenario()->PutIni());
-  EXPECT_FALSE(f.Scenarios().Current()->Modified());
-
-  // Save as into another directory; the next plain save goes to the current directory, new name.
-  testutil::TempDir other;
-  f.Scenarios().askSaveFileName = [&](const QString& proposed) {
-    EXPECT_EQ(proposed, "scm01ea.ini");
-    return QString::fromStdString(other.file("renamed.ini"));
-  };
-  run.messages.Clear();
-  run.Trigger("Saveas1");
-  EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{"Saved."});
-  EXPECT_TRUE(std::filesystem::exists(other.file("renamed.ini")));
-  EXPECT_EQ(f.windowTitle().toStdString(), f.Scenarios().CurrentScenario()->Title);
-  EXPECT_EQ(f.Scenarios().CurrentScenario()->FileName, "renamed.ini");
+  EXPECT_EQ(run.messages.Texts().back(), SavedMessage(here));
+  EXPECT_EQ(testutil::ReadFile(here), f.Scenarios().Current()->SavedText());
+  EXPECT_EQ(f.Scenarios().Current()->FilePath(), here);
+  Touch(f);
   run.messages.Clear();
   run.Trigger("Savescenario1");
-  EXPECT_TRUE(std::filesystem::exists(run.WorkFile("renamed.ini")));
+  EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{SavedMessage(here)});
+}
+
+// Save as writes the chosen file and makes it the scenario's own: the next F2 writes there too.
+// A Save as that is cancelled, refused or fails leaves the name, the file and the changes as they were.
+TEST(EditForm, SaveAsChangesTheScenarioOnlyWhenTheFileIsWritten) {
+  EditorRun run;
+  ASSERT_TRUE(run.Open("scm01ea.ini"));
+  TEditForm& f = run.form();
+  TScenarioDocument& d = *f.Scenarios().Current();
+  const std::string own = run.WorkFile("scm01ea.ini");
+  const std::string original = testutil::ReadFile(own);
+  const std::string title = f.Scenarios().CurrentScenario()->Title;
+  testutil::TempDir other;
+  const std::string occupied = other.file("taken.ini");
+  testutil::WriteFile(occupied, "not a scenario");
+  std::filesystem::create_directory(other.file("folder.ini"));
+  Touch(f);
+
+  struct Row {
+    const char* what;
+    std::string chosen;                 // what the name question answers (empty: Cancel)
+    std::vector<TModalResult> answers;  // to the editor's own questions
+    std::vector<std::string> messages;
+  };
+  const std::string longName = "my_long_scenario_name.ini";
+  const std::string accented = "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9.ini";
+  const Row rows[] = {
+      {"cancelled at the name", "", {}, {}},
+      {"cancelled at the overwrite question", occupied, {TModalResult::Cancel},
+       {"The scenario '" + occupied + "' already exists. Overwrite ?"}},
+      {"a name longer than the scenario keeps", other.file(longName), {},
+       {"The file name " + longName + " is longer than 20 characters. Nothing was saved; choose a shorter name."}},
+      {"a name whose 20 bytes would end inside a character", other.file(accented), {},
+       {"The file name " + accented + " is longer than 20 characters. Nothing was saved; choose a shorter name."}},
+      {"a directory of that name", other.file("folder.ini"), {TModalResult::Ok},
+       {"The scenario '" + other.file("folder.ini") + "' already exists. Overwrite ?",
+        "The scenario could not be saved to '" + other.file("folder.ini") +
+            "': Is a directory. It stays open with its changes; Save as can put it elsewhere."}},
+      {"a directory that is not there", other.file("gone/x.ini"), {},
+       {"The scenario could not be saved to '" + other.file("gone/x.ini") +
+        "': No such file or directory. It stays open with its changes; Save as can put it elsewhere."}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    f.Scenarios().askSaveFileName = [&](const QString& proposed) {
+      EXPECT_EQ(proposed.toStdString(), own);
+      return QString::fromStdString(r.chosen);
+    };
+    run.messages.Clear();
+    run.messages.answers.assign(r.answers.begin(), r.answers.end());
+    run.Trigger("Saveas1");
+    EXPECT_EQ(run.messages.Texts(), r.messages);
+    EXPECT_EQ(f.Scenarios().CurrentScenario()->FileName, "scm01ea.ini");
+    EXPECT_EQ(f.Scenarios().CurrentScenario()->Title, title);
+    EXPECT_EQ(f.windowTitle().toStdString(), title);
+    EXPECT_EQ(d.FilePath(), own);
+    EXPECT_TRUE(d.Modified());
+    EXPECT_EQ(testutil::ReadFile(occupied), "not a scenario");
+    EXPECT_FALSE(std::filesystem::exists(other.file(longName)));
+    EXPECT_FALSE(std::filesystem::exists(other.file(longName.substr(0, 20))));
+  }
+  EXPECT_EQ(testutil::ReadFile(own), original);
+
+  // Written: the new name, the new file; F2 then writes there, not into the current directory.
+  const std::string renamed = other.file("renamed.ini");
+  f.Scenarios().askSaveFileName = [&](const QString&) { return QString::fromStdString(renamed); };
+  run.messages.Clear();
+  run.Trigger("Saveas1");
+  EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{SavedMessage(renamed)});
+  EXPECT_EQ(testutil::ReadFile(renamed), d.SavedText());
+  EXPECT_EQ(f.Scenarios().CurrentScenario()->FileName, "renamed.ini");
+  EXPECT_EQ(f.windowTitle().toStdString(), f.Scenarios().CurrentScenario()->Title);
+  EXPECT_EQ(d.FilePath(), renamed);
+  EXPECT_FALSE(d.Modified());
+  Touch(f);
+  run.messages.Clear();
+  run.Trigger("Savescenario1");
+  EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{SavedMessage(renamed)});
+  EXPECT_EQ(testutil::ReadFile(renamed), d.SavedText());
+  EXPECT_FALSE(std::filesystem::exists(run.WorkFile("renamed.ini")));
+  EXPECT_EQ(testutil::ReadFile(own), original);
+
+  // Save as onto the scenario's own file asks nothing.
+  f.Scenarios().askSaveFileName = [&](const QString& proposed) { return proposed; };
+  Touch(f);
+  run.messages.Clear();
+  run.Trigger("Saveas1");
+  EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{SavedMessage(renamed)});
+}
+
+// The save dialog leaves the question about replacing a file to the editor, which asks it once.
+TEST(EditForm, SaveDialogDoesNotAskAboutReplacingItself) {
+  EditorRun run;
+  ASSERT_TRUE(run.Open("scm01ea.ini"));
+  TEditForm& f = run.form();
+  f.Scenarios().askSaveFileName = run.realAskSaveFileName;
+  bool looked = false;
+  guitest::AnswerModal([&](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(dialog, nullptr);
+    looked = true;
+    EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+    dialog->reject();
+  });
+  run.Trigger("Saveas1");
+  EXPECT_TRUE(looked);
+  EXPECT_TRUE(run.messages.entries.empty());
+}
+
+// A full disk: files of this process may not grow past a few bytes while the guard lives.
+class FileSizeLimit {
+public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    old_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit r = saved_;
+    r.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &r);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, old_);
+  }
+
+private:
+  rlimit saved_{};
+  void (*old_)(int) = nullptr;
+};
+
+// A save that fails says which file and why, and keeps the scenario open and changed; Save as can
+// then put it elsewhere.
+TEST(EditForm, AFailedSaveNamesTheFileAndTheReason) {
+  EditorRun run;
+  ASSERT_TRUE(run.Open("scm01ea.ini"));
+  TEditForm& f = run.form();
+  const std::string own = run.WorkFile("scm01ea.ini");
+  const std::string original = testutil::ReadFile(own);
+  Touch(f);
+  run.messages.Clear();
+  {
+    FileSizeLimit full(64);
+    run.Trigger("Savescenario1");
+  }
+  EXPECT_EQ(run.messages.Texts(),
+            std::vector<std::string>{"The scenario could not be saved to '" + own +
+                                     "': File too large. It stays open with its changes; Save as can put it elsewhere."});
+  EXPECT_EQ(testutil::ReadFile(own), original);
+  EXPECT_TRUE(f.Scenarios().Current()->Modified());
+  EXPECT_EQ(f.Scenarios().Count(), 1);
+
+  testutil::TempDir elsewhere;
+  f.Scenarios().askSaveFileName = [&](const QString&) { return QString::fromStdString(elsewhere.file("scm01ea.ini")); };
+  run.messages.Clear();
+  run.Trigger("Saveas1");
+  EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{SavedMessage(elsewhere.file("scm01ea.ini"))});
+  EXPECT_FALSE(f.Scenarios().Current()->Modified());
+}
+
+// The picker is listed afresh each time it shows: a file saved since the last time is there.
+TEST(EditForm, ThePickerListsFilesSavedSinceItLastShowed) {
+  EditorRun run;
+  TEditForm& f = run.form();
+  ASSERT_TRUE(run.Open("scm01ea.ini"));
+  f.FileActions().pickScenario = run.realPickScenario;
+  auto linesOfPicker = [&] {
+    QStringList lines;
+    guitest::AnswerModal([&](QWidget* w) {
+      auto* list = w->findChild<QListWidget*>("ListBox1");
+      ASSERT_NE(list, nullptr);
+      for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+      qobject_cast<QDialog*>(w)->reject();
+    });
+    run.Trigger("Openscenario1");
+    return lines;
+  };
+  auto lists = [](const QStringList& lines, const QString& name) {
+    return std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith("file  " + name); });
+  };
+  const QStringList before = linesOfPicker();
+  EXPECT_TRUE(lists(before, "scm01ea.ini"));
+  EXPECT_FALSE(lists(before, "scsaved.ini"));
+  f.Scenarios().askSaveFileName = [&](const QString&) { return QString::fromStdString(run.WorkFile("scsaved.ini")); };
+  run.Trigger("Saveas1");
+  ASSERT_TRUE(std::filesystem::exists(run.WorkFile("scsaved.ini")));
+  const QStringList after = linesOfPicker();
+  EXPECT_TRUE(lists(after, "scsaved.ini"));
+  EXPECT_EQ(after.size(), before.size() + 1);
+}
+
+// A scenario whose text loading would refuse (over 16 MB) is not written: F2 and Save as say so,
+// naming the limit, and the file and the changes stay as they were.
+TEST(EditForm, SaveRefusesWhatLoadingWouldRefuse) {
+  EditorRun run;
+  ASSERT_TRUE(run.Open("scm01ea.ini"));
+  TEditForm& f = run.form();
+  TScenarioDocument& d = *f.Scenarios().Current();
+  const std::string own = run.WorkFile("scm01ea.ini");
+  const std::string original = testutil::ReadFile(own);
+  std::string big = testutil::ReadFile(own) + "[Padding]\r\n";
+  for (int n = 0; big.size() <= MaxDocumentFileSize; ++n) big += "K" + std::to_string(n) + "=" + std::string(60, 'x') + "\r\n";
+  ASSERT_TRUE(edits::ApplyScenarioText(d, d.SavedText(), big));
+  ASSERT_GT(d.SavedText().size(), MaxDocumentFileSize);
+  testutil::TempDir other;
+  f.Scenarios().askSaveFileName = [&](const QString&) { return QString::fromStdString(other.file("big.ini")); };
+  for (const char* item : {"Savescenario1", "Saveas1"}) {
+    SCOPED_TRACE(item);
+    run.messages.Clear();
+    run.Trigger(item);
+    const std::string target = std::string(item) == "Saveas1" ? other.file("big.ini") : own;
+    ASSERT_EQ(run.messages.Texts().size(), 1u);
+    const std::string said = run.messages.Texts()[0];
+    EXPECT_EQ(said.rfind("The scenario '" + target + "' is ", 0), 0u) << said;
+    EXPECT_NE(said.find("16 MB"), std::string::npos) << said;
+    EXPECT_NE(said.find("Nothing was saved."), std::string::npos) << said;
+    EXPECT_EQ(testutil::ReadFile(own), original);
+    EXPECT_FALSE(std::filesystem::exists(other.file("big.ini")));
+    EXPECT_TRUE(d.Modified());
+    EXPECT_EQ(f.Scenarios().CurrentScenario()->FileName, "scm01ea.ini");
+  }
 }
 
 TEST(EditForm, MapSizeWarningBeforeSaving) {
@@ -399,11 +657,9 @@ TEST(EditForm, MapSizeWarningBeforeSaving) {
   TEditForm& f = run.form();
   edits::SetMapRect(*f.Scenarios().Current(), "Bounds", 1, 1, 100, 100);
   run.messages.Clear();
-  run.messages.answers = {TModalResult::Ok};
   run.Trigger("Savescenario1");
-  EXPECT_EQ(run.messages.Texts(),
-            (std::vector<std::string>{"The scenario 'scg01ea.ini' already exists. Overwrite ?",
-                                      "Width * Height > 9216 - need V 2.0.", "Saved."}));
+  EXPECT_EQ(run.messages.Texts(), (std::vector<std::string>{"Width * Height > 9216 - need V 2.0.",
+                                                            SavedMessage(run.WorkFile("scg01ea.ini"))}));
 }
 
 // Every way of closing a changed scenario asks first: Save writes, Discard does not, Cancel keeps it.
@@ -427,30 +683,46 @@ TEST(EditForm, UnsavedChangesAreNeverLostWithoutAQuestion) {
   };
   struct Answer {
     TModalResult answer;
+    bool saveFails;  // the scenario's file cannot be written (its directory is gone)
     bool written, closed;
   };
-  const Answer answers[] = {
-      {TModalResult::Yes, true, true}, {TModalResult::No, false, true}, {TModalResult::Cancel, false, false}};
+  const Answer answers[] = {{TModalResult::Yes, false, true, true},
+                            {TModalResult::No, false, false, true},
+                            {TModalResult::Cancel, false, false, false},
+                            {TModalResult::Yes, true, false, false}};
   for (const Path& p : paths) {
     for (const Answer& a : answers) {
-      SCOPED_TRACE(std::string(p.name) + " answer " + std::to_string(static_cast<int>(a.answer)));
+      SCOPED_TRACE(std::string(p.name) + " answer " + std::to_string(static_cast<int>(a.answer)) +
+                   (a.saveFails ? ", the save fails" : ""));
       EditorRun run;
-      ASSERT_TRUE(run.Open("scm01ea.ini"));
-      ASSERT_TRUE(run.Open("scu02ea.ini"));
+      testutil::TempDir maps;
+      const std::string path = maps.file("scm01ea.ini");
+      testutil::WriteFile(path, testutil::ReadFile(run.WorkFile("scm01ea.ini")));
       TEditForm& f = run.form();
+      ASSERT_TRUE(f.FileActions().OpenFile(QString::fromStdString(path)));
+      ASSERT_TRUE(run.Open("scu02ea.ini"));
       f.Scenarios().SetCurrent(f.Scenarios().At(0));
       Touch(f);
-      const std::string changed = f.Scenarios().CurrentScenario()->PutIni();
-      const std::string original = testutil::ReadFile(run.WorkFile("scm01ea.ini"));
+      const std::string changed = f.Scenarios().Current()->SavedText();
+      const std::string original = testutil::ReadFile(path);
       f.Scenarios().SetCurrent(f.Scenarios().At(1));  // the changed one is not the current one
       if (!p.quits) f.Scenarios().SetCurrent(f.Scenarios().At(0));
+      if (a.saveFails) std::filesystem::remove_all(maps.path());
       run.messages.Clear();
       run.messages.answers.push_back(a.answer);
-      run.messages.answers.push_back(TModalResult::Ok);  // overwrite
       p.close(run);
       const auto texts = run.messages.Texts();
-      EXPECT_NE(std::find(texts.begin(), texts.end(), "Save changes to scm01ea.ini?"), texts.end());
-      EXPECT_EQ(testutil::ReadFile(run.WorkFile("scm01ea.ini")), a.written ? changed : original);
+      EXPECT_NE(std::find(texts.begin(), texts.end(), "Save changes to " + path + "?"), texts.end());
+      if (a.saveFails) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(),
+                            "The scenario could not be saved to '" + path +
+                                "': No such file or directory. It stays open with its changes; Save as can put it "
+                                "elsewhere."),
+                  texts.end());
+        EXPECT_TRUE(f.Scenarios().At(0)->Modified());
+      } else {
+        EXPECT_EQ(testutil::ReadFile(path), a.written ? changed : original);
+      }
       if (p.quits) {
         EXPECT_EQ(f.isVisible(), !a.closed);
         EXPECT_EQ(f.Scenarios().Count(), 2);

@@ -24,6 +24,7 @@
 #include "graphics/GameData.h"
 #include "graphics/GrData.h"
 #include "testutil/DemoDataDir.h"
+#include "testutil/ScopedGuards.h"
 #include "testutil/TestUtil.h"
 
 namespace {
@@ -32,7 +33,7 @@ namespace {
 // The executable in a directory of its own, the working directory somewhere else; messages recorded.
 struct StartupRun {
   testutil::TempDir exe, work;
-  QString oldCwd = QDir::currentPath();
+  testutil::ScopedCurrentDir cwd;
   TRecordingSink messages;
   TScopedMessageSink scoped{&messages};
   StartupRun() {
@@ -40,7 +41,6 @@ struct StartupRun {
     QDir::setCurrent(Q(work.str()));
   }
   ~StartupRun() {
-    QDir::setCurrent(oldCwd);
     TMainForm::ExecutableDir().clear();
   }
   std::string SettingsFile() const { return exe.file("VELKOR.ini"); }
@@ -376,6 +376,26 @@ TEST(MainForm, NonsenseInTheSettingsFileNeverStopsTheStart) {
   }
 }
 
+// A --data directory whose name is in Latin-1 (no UTF-8, so no text gives it back) is used by its
+// bytes; the settings file, which could not give it back, keeps what it had.
+TEST(MainForm, ALatin1DataDirectoryIsUsedByItsBytes) {
+  StartupRun run;
+  run.Store("Paths/MixPath1", "/somewhere/else/");
+  const std::string data = run.work.file("d\xe9mo");
+  std::filesystem::create_directory(data);
+  for (const auto& entry : std::filesystem::directory_iterator(testutil::DemoDataDir()))
+    std::filesystem::create_symlink(entry.path(), data + "/" + entry.path().filename().string());
+  TMainForm form;
+  form.SetCommandLine(ParseCommandLineBytes({"velkor", "--data", data}));
+  NoModalExpected guard;
+  ASSERT_TRUE(form.Startup());
+  EXPECT_EQ(form.MixPath1Bytes(), data + "/");
+  EXPECT_TRUE(run.messages.entries.empty());
+  EXPECT_EQ(form.EditorOptions().mixPath1, data + "/");
+  QSettings written(Q(run.SettingsFile()), QSettings::IniFormat);
+  EXPECT_EQ(written.value("Paths/MixPath1").toString(), "/somewhere/else/");
+}
+
 TEST(MainForm, ASettingsFileThatCannotBeUsedStillStarts) {
   StartupRun run;
   // A directory where the settings file should be: nothing can be read from or written to it.
@@ -458,8 +478,7 @@ TEST(MainForm, HiddenMainWindowIsOffScreen) {
 TEST(MainForm, UnwritableExecutableDirectoryUsesTheUserConfigDirectory) {
   StartupRun run;
   testutil::TempDir config;
-  const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
-  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.str()));
+  testutil::ScopedEnv configHome("XDG_CONFIG_HOME", config.str());
   // A directory that cannot be written to (it does not even exist; as root, permission bits would not stop us).
   TMainForm::ExecutableDir() = Q(run.work.file("no/such/dir"));
   QDir::setCurrent(Q(testutil::DemoDataDir()));
@@ -469,6 +488,4 @@ TEST(MainForm, UnwritableExecutableDirectoryUsesTheUserConfigDirectory) {
     EXPECT_EQ(form.Settings()->FilePath(), Q(config.file("velkor/VELKOR.ini")));
   }
   EXPECT_TRUE(QFile::exists(Q(config.file("velkor/VELKOR.ini"))));
-  if (oldConfig.isNull()) qunsetenv("XDG_CONFIG_HOME");
-  else qputenv("XDG_CONFIG_HOME", oldConfig);
 }

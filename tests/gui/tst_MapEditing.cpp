@@ -13,13 +13,18 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <map>
+
 #include "EditorFixture.h"
 #include "GuiTestUtil.h"
 #include "catalogue/MapObjectTypes.h"
+#include "core/TextUtil.h"
 #include "dialogs/ObjectForms.h"
 #include "edit/ModeLists.h"
 #include "edit/ScenarioDocument.h"
 #include "edit/ScenarioEdits.h"
+#include "editor/DocsActions.h"
 #include "editor/ImageControl.h"
 #include "scenario/HouseObjects.h"
 #include "scenario/MapObjects.h"
@@ -287,7 +292,7 @@ TEST(MapEditing, UndoAndRedoShortcutsAndHistoryPerScenario) {
   Map map{run};
   TEditForm& f = run.form();
   f.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f, guitest::EventWaitMs));
   SelectType(f, TEditMode::Overlay, "BRIK");
   map.Click(WorkX, WorkY);
   TScenarioDocument* second = f.Scenarios().Current();
@@ -325,4 +330,60 @@ TEST(MapEditing, UndoAndRedoShortcutsAndHistoryPerScenario) {
   EXPECT_TRUE(second->Modified());
   run.Trigger("Redo1");
   EXPECT_FALSE(second->Modified());
+}
+
+// The waypoint list is in the scenario's order, not by number: the selection, the highlight and a
+// placement all concern the waypoint on the chosen line, also after a placement re-sorts the list.
+// A waypoint that is not on the map shows its number alone.
+TEST(MapEditing, WaypointListFollowsTheWaypointNotTheRow) {
+  EditorRun run;
+  TEditForm& f = run.form();
+  f.DocsActions().OpenExample(1);
+  ASSERT_EQ(f.Scenarios().Count(), 1);
+  TScenario& s = *f.Scenarios().CurrentScenario();
+  f.Modes().SetMode(TEditMode::Waypoints);
+  QListWidget* list = f.Modes().ListBox(ModeList(TEditMode::Waypoints));
+  ASSERT_EQ(list->count(), 100);
+  auto numberOf = [](const QListWidgetItem* item) { return item ? std::atoi(item->text().toLatin1().constData()) : -1; };
+  auto waypoint = [&s](int number) -> TWayPoint* {
+    int32_t i = -1;
+    while (TIniObject* o = s.NextObject(TObjectKind::WayPoint, i))
+      if (static_cast<TWayPoint*>(o)->Type == number) return static_cast<TWayPoint*>(o);
+    return nullptr;
+  };
+  bool rowIsNotNumber = false;
+  int unplaced = -1;
+  for (int row = 0; row < list->count(); ++row) {
+    SCOPED_TRACE(row);
+    const int number = numberOf(list->item(row));
+    rowIsNotNumber |= number != row;
+    list->setCurrentRow(row);
+    EXPECT_EQ(s.SelectedWaypoint, number);
+    const TWayPoint* w = waypoint(number);
+    ASSERT_NE(w, nullptr);
+    if (w->Cell == -1) {
+      if (unplaced < 0) unplaced = number;
+      EXPECT_EQ(list->item(row)->text().toStdString(), PadLeft(IntText(number), 2));
+    } else {
+      EXPECT_EQ(list->item(row)->text().toStdString(), w->GetName());
+    }
+  }
+  ASSERT_TRUE(rowIsNotNumber) << "the example's list puts its placed waypoints first";
+  ASSERT_GE(unplaced, 0);
+
+  std::map<int, int32_t> cells;
+  for (int n = 0; n < 100; ++n) cells[n] = waypoint(n)->Cell;
+  list->setCurrentItem(list->findItems(QString::fromStdString(PadLeft(IntText(unplaced), 2)), Qt::MatchExactly).value(0));
+  ASSERT_EQ(numberOf(list->currentItem()), unplaced);
+  Map m{run};
+  const int cx = s.MapX + 3, cy = s.MapY + 2;
+  for (const QPoint& at : {QPoint(cx, cy), QPoint(cx + 4, cy + 1)}) {
+    SCOPED_TRACE(at.x());
+    m.Click(at.x(), at.y());
+    cells[unplaced] = at.y() * ScenarioMapSize + at.x();
+    for (int n = 0; n < 100; ++n) EXPECT_EQ(waypoint(n)->Cell, cells[n]) << "waypoint " << n;
+    EXPECT_EQ(numberOf(list->currentItem()), unplaced);
+    EXPECT_EQ(list->currentItem()->text().toStdString(), waypoint(unplaced)->GetName());
+    EXPECT_EQ(s.SelectedWaypoint, unplaced);
+  }
 }

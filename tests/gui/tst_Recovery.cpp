@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QLockFile>
+#include <QSysInfo>
+#include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
@@ -334,18 +337,101 @@ TEST(Recovery, FilesOfARunningEditorAreNotOffered) {
   EXPECT_TRUE(fs::exists(stranger));
 }
 
-// A directory that cannot be made is said once at start; editing goes on without recovery files.
+// A directory that cannot be used is said once at start, and editing goes on without recovery
+// files: one that cannot be made, and one that is a symbolic link, whose target keeps its mode.
 TEST(Recovery, UnusableDirectoryIsReportedOnce) {
   testutil::TempDir work;
   testutil::WriteFile(work.file("plain"), "a file where the directory should be");
-  const std::string dir = work.file("plain") + "/recovery";
-  EditorRun run(RecoveryOptions(dir, 20));
-  ASSERT_EQ(run.messages.Texts().size(), 1u);
-  EXPECT_EQ(run.messages.Texts()[0],
-            "The recovery directory " + dir + " cannot be used. Unsaved changes are not kept for recovery.");
-  ASSERT_TRUE(run.Open("scu02ea.ini"));
-  Change(*run.form().Scenarios().Current(), 55);
-  QTest::qWait(100);
-  EXPECT_EQ(run.form().Recovery().Writes(), 0);
-  EXPECT_EQ(run.messages.Texts().size(), 1u);
+  fs::create_directory(work.file("target"));
+  fs::permissions(work.file("target"), fs::perms(0755));
+  fs::create_directory_symlink(work.file("target"), work.file("link"));
+  struct Row {
+    const char* what;
+    std::string dir, reason;
+  };
+  const Row rows[] = {
+      {"cannot be made", work.file("plain") + "/recovery", " cannot be used."},
+      {"a symbolic link", work.file("link"), " is a symbolic link; it is not used."},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    EditorRun run(RecoveryOptions(r.dir, 20));
+    EXPECT_EQ(run.messages.Texts(),
+              std::vector<std::string>{"The recovery directory " + r.dir + r.reason +
+                                       " Unsaved changes are not kept for recovery."});
+    EXPECT_FALSE(run.form().Recovery().Enabled());
+    ASSERT_TRUE(run.Open("scu02ea.ini"));
+    Change(*run.form().Scenarios().Current(), 55);
+    QTest::qWait(100);
+    EXPECT_EQ(run.form().Recovery().Writes(), 0);
+    EXPECT_EQ(run.messages.Texts().size(), 1u);
+  }
+  EXPECT_EQ(fs::status(work.file("target")).permissions() & fs::perms::all, fs::perms(0755));
+  EXPECT_TRUE(fs::is_empty(work.file("target")));
 }
+
+// The directory holds the user's work: whether made now or there before, it is the owner's alone.
+TEST(Recovery, DirectoryIsOwnerOnly) {
+  testutil::TempDir work;
+  const std::string made = work.file("made/recovery");
+  const std::string open = work.file("open");
+  fs::create_directory(open);
+  fs::permissions(open, fs::perms(0777));
+  for (const std::string& dir : {made, open}) {
+    SCOPED_TRACE(dir);
+    EditorRun run(RecoveryOptions(dir, 60000));
+    EXPECT_TRUE(run.messages.entries.empty());
+    EXPECT_TRUE(run.form().Recovery().Enabled());
+    EXPECT_EQ(fs::status(dir).permissions() & fs::perms::all, fs::perms::owner_all);
+  }
+}
+
+// Writes that fail (the directory went away) are said once, not at every write.
+TEST(Recovery, AFailedWriteIsSaidOnce) {
+  testutil::TempDir work;
+  const std::string dir = work.file("recovery");
+  EditorRun run(RecoveryOptions(dir, 60000));
+  ASSERT_TRUE(run.Open("scu02ea.ini"));
+  ASSERT_TRUE(run.Open("scg01ea.ini"));
+  TRecovery& recovery = run.form().Recovery();
+  ASSERT_TRUE(recovery.Enabled());
+  fs::remove_all(dir);
+  run.messages.Clear();
+  for (int i = 0; i < 2; ++i) {
+    TScenarioDocument& d = *run.form().Scenarios().At(i);
+    Change(d, 50 + i);
+    EXPECT_FALSE(recovery.WriteNow(&d));
+    Change(d, 60 + i);
+    EXPECT_FALSE(recovery.WriteNow(&d));
+  }
+  const auto texts = run.messages.Texts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].rfind("Cannot write the recovery file " + dir + "/", 0), 0u) << texts[0];
+  EXPECT_NE(texts[0].find(": No such file or directory. Unsaved changes are not kept for recovery."), std::string::npos)
+      << texts[0];
+  EXPECT_EQ(recovery.Writes(), 0);
+}
+
+// Lock files of editors that ended are removed at start, with or without files of theirs; the lock
+// of an editor that still runs stays.
+TEST(Recovery, LocksOfEndedEditorsAreRemovedAtStart) {
+  testutil::TempDir dir;
+  QProcess ended;
+  ended.start("true", {});
+  ASSERT_TRUE(ended.waitForStarted());
+  const qint64 endedPid = ended.processId();
+  ASSERT_TRUE(ended.waitForFinished());
+  const std::string lockText = std::to_string(endedPid) + "\n" + QCoreApplication::applicationName().toStdString() +
+                               "\n" + QSysInfo::machineHostName().toStdString() + "\n";
+  const std::string stale = dir.file(std::to_string(endedPid) + "-1.lock");
+  testutil::WriteFile(stale, lockText);
+  QLockFile held(Q(dir.file("1-2.lock")));
+  held.setStaleLockTime(0);
+  ASSERT_TRUE(held.tryLock(0));
+
+  EditorRun run(RecoveryOptions(dir.str(), 60000));
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(dir.file("1-2.lock")));
+  EXPECT_TRUE(run.messages.entries.empty());
+}
+

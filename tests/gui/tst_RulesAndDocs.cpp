@@ -24,7 +24,7 @@
 #include "editor/RulesActions.h"
 #include "graphics/GameData.h"
 #include "scenario/Scenario.h"
-#include "tools/demodata/DemoData.h"
+#include "demodata/DemoData.h"
 
 using guitest::EditorRun;
 
@@ -36,7 +36,7 @@ struct RulesRun {
   std::unique_ptr<EditorRun> run;
   RulesRun() {
     TEditFormOptions options;
-    options.mixPath1 = QString::fromStdString(data.str());
+    options.mixPath1 = data.str();
     run = std::make_unique<EditorRun>(options);
   }
   TEditForm& form() { return run->form(); }
@@ -82,30 +82,78 @@ TEST(RulesMenu, SavingAnUnchangedRulesFileWritesItBackByteForByte) {
   }
 }
 
-TEST(RulesMenu, EditsAreWrittenAndCancelOrNoWriteNothing) {
-  RulesRun r;
+// The typed text stays in the window until it is written or the user lets it go: a declined or
+// failed save keeps the window, and every other way of closing it asks Save / Discard / Cancel.
+TEST(RulesMenu, TheTypedTextIsKeptUntilItIsWrittenOrLetGo) {
   const std::string original = "[General]\r\nGameSpeed=4\r\n";
-  testutil::WriteFile(r.File("duskmoor.ini"), original);
-  auto trigger = [&] { r.form().findChild<QAction*>("duskmoorini1")->trigger(); };
-
-  AnswerRules(r.File("duskmoor.ini"), original, false, [](TEFRich* d) { d->Memo1->appendPlainText("X=1"); });
-  trigger();
-  EXPECT_EQ(testutil::ReadFile(r.File("duskmoor.ini")), original);
-  EXPECT_TRUE(r.run->messages.entries.empty());
-
-  AnswerRules(r.File("duskmoor.ini"), original, true, [](TEFRich* d) { d->Memo1->appendPlainText("X=1"); });
-  r.run->messages.answers.push_back(TModalResult::No);
-  trigger();
-  EXPECT_EQ(testutil::ReadFile(r.File("duskmoor.ini")), original);
-
-  // An edit keeps the file's own line breaks.
-  AnswerRules(r.File("duskmoor.ini"), original, true, [](TEFRich* d) {
-    d->Memo1->moveCursor(QTextCursor::End);
-    d->Memo1->insertPlainText("X=1\n");
-  });
-  r.run->messages.answers.push_back(TModalResult::Yes);
-  trigger();
-  EXPECT_EQ(testutil::ReadFile(r.File("duskmoor.ini")), original + "X=1\r\n");
+  const std::string edited = original + "X=1\r\n";
+  enum Press { Save, Cancel, Escape, CloseButton };
+  struct Row {
+    const char* what;
+    bool edit;
+    bool removeDirectory;  // the data directory is gone before the press: writing fails
+    Press press;
+    std::vector<TModalResult> answers;
+    std::vector<std::string> messages;  // "Q" stands for the window's question, "W" for the write error
+    bool staysOpen, written;
+  };
+  const Row rows[] = {
+      {"Cancel, nothing typed", false, false, Cancel, {}, {}, false, false},
+      {"Cancel, Discard", true, false, Cancel, {TModalResult::No}, {"Q"}, false, false},
+      {"Cancel, Cancel", true, false, Cancel, {TModalResult::Cancel}, {"Q"}, true, false},
+      {"Esc, Save", true, false, Escape, {TModalResult::Yes, TModalResult::Yes}, {"Q", "Overwrite ini file ?"}, false, true},
+      {"Esc, Save, No at the overwrite question", true, false, Escape, {TModalResult::Yes, TModalResult::No},
+       {"Q", "Overwrite ini file ?"}, true, false},
+      {"window closed, Discard", true, false, CloseButton, {TModalResult::No}, {"Q"}, false, false},
+      {"Save, No at the overwrite question", true, false, Save, {TModalResult::No}, {"Overwrite ini file ?"}, true, false},
+      {"Save, the write fails", true, true, Save, {}, {"W"}, true, false},
+      {"Save, Yes", true, false, Save, {TModalResult::Yes}, {"Overwrite ini file ?"}, false, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    RulesRun r;
+    const std::string path = r.File("duskmoor.ini");
+    testutil::WriteFile(path, original);
+    const std::vector<std::string> expected = [&] {
+      std::vector<std::string> out;
+      for (const std::string& m : row.messages)
+        out.push_back(m == "Q"   ? "Save changes to " + path + "?"
+                      : m == "W" ? "There was an error writing the file " + path + ": No such file or directory."
+                                 : m);
+      return out;
+    }();
+    bool answered = false;
+    guitest::AnswerModal([&](QWidget* w) {
+      auto* d = qobject_cast<TEFRich*>(w);
+      ASSERT_NE(d, nullptr);
+      answered = true;
+      if (row.edit) {
+        d->Memo1->moveCursor(QTextCursor::End);
+        d->Memo1->insertPlainText("X=1\n");
+      }
+      if (row.removeDirectory) std::filesystem::remove_all(r.data.path());
+      r.run->messages.answers.assign(row.answers.begin(), row.answers.end());
+      switch (row.press) {
+        case Save: d->BitBtn1->click(); break;
+        case Cancel: d->BitBtn2->click(); break;
+        case Escape: QTest::keyClick(d->Memo1, Qt::Key_Escape); break;
+        case CloseButton: d->close(); break;
+      }
+      EXPECT_EQ(r.run->messages.Texts(), expected);
+      EXPECT_EQ(d->isVisible(), row.staysOpen);
+      if (d->isVisible()) {
+        EXPECT_EQ(d->Text(), edited);
+        r.run->messages.answers = {TModalResult::No};  // Discard, so that the test can go on
+        d->BitBtn2->click();
+      }
+    });
+    r.form().findChild<QAction*>("duskmoorini1")->trigger();
+    EXPECT_TRUE(answered);
+    if (!row.removeDirectory) {
+      EXPECT_EQ(testutil::ReadFile(path), row.written ? edited : original);
+    }
+    EXPECT_TRUE(r.form().RulesActions().RichForm().Memo1->toPlainText().isEmpty());
+  }
 }
 
 TEST(RulesMenu, MissingFilesAndDefaultCopies) {
@@ -182,7 +230,7 @@ TEST(DocsMenu, ManualAndTutorialWindowsShowTheirTexts) {
     SCOPED_TRACE(r.caption);
     ASSERT_GT(r.text.size(), 1000);
     f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, guitest::EventWaitMs));
     QTest::keyClick(&run.screen(), r.key);
     TEFDoc* window = r.key == Qt::Key_F11 ? f.DocsActions().DocWindow() : f.DocsActions().TutorialWindow();
     ASSERT_NE(window, nullptr);
@@ -270,7 +318,7 @@ TEST(DocsMenu, EveryExampleLoadsWithoutAMessageAndResavesByteIdentically) {
     // Saving writes scu01ea.ini into the current directory, the example's text to the byte.
     std::filesystem::remove(run.WorkFile("scu01ea.ini"));
     run.Trigger("Savescenario1");
-    EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{"Saved."});
+    EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{"Saved to '" + run.WorkFile("scu01ea.ini") + "'."});
     EXPECT_EQ(testutil::ReadFile(run.WorkFile("scu01ea.ini")), TDocsActions::ExampleText(tag));
   }
 }

@@ -16,6 +16,7 @@
 #include "dialogs/ScenarioPicker.h"
 #include "graphics/GameData.h"
 #include "testutil/DemoDataDir.h"
+#include "testutil/ScopedGuards.h"
 #include "testutil/TestUtil.h"
 
 namespace {
@@ -25,7 +26,7 @@ namespace {
 // recorded.
 struct PickerRun {
   testutil::TempDir work;
-  QString oldCwd = QDir::currentPath();
+  testutil::ScopedCurrentDir cwd;
   TRecordingSink messages;
   TScopedMessageSink scoped{&messages};
   explicit PickerRun(bool withArchive = true) {
@@ -39,7 +40,6 @@ struct PickerRun {
   ~PickerRun() {
     GameData().CloseDataSet();
     GameData().GameDataLayout = TGameData::LayoutNotFound;
-    QDir::setCurrent(oldCwd);
   }
   void Write(const std::string& name, const std::string& text) const { testutil::WriteFile(work.file(name), text); }
 };

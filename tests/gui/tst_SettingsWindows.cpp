@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -18,17 +19,22 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "EditorFixture.h"
 #include "GuiTestUtil.h"
 #include "dialogs/BasicForm.h"
 #include "dialogs/HousesForm.h"
 #include "dialogs/NewScenarioForm.h"
+#include "dialogs/ProblemsForm.h"
 #include "dialogs/TextForm.h"
 #include "edit/IniEdits.h"
 #include "edit/ModeLists.h"
 #include "edit/ScenarioDocument.h"
 #include "editor/ImageControl.h"
+#include "editor/Problems.h"
 #include "editor/SettingsActions.h"
+#include "scenario/ScenarioLint.h"
 #include "graphics/GrData.h"
 #include "ini/Ini.h"
 #include "scenario/Scenario.h"
@@ -274,7 +280,7 @@ TEST(SettingsWindows, TextModeShowsTheSavedTextAndAppliesEditsAsOneStep) {
     });
     if (esc) {
       f.activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&f, guitest::EventWaitMs));
       QTest::keyClick(&run.screen(), Qt::Key_T, Qt::ControlModifier);
     } else {
       f.findChild<QToolButton*>("SpeedButton6")->click();
@@ -314,18 +320,77 @@ TEST(SettingsWindows, TextModeShowsTheSavedTextAndAppliesEditsAsOneStep) {
   EXPECT_FALSE(f.Scenarios().Current()->Modified());
 }
 
+// Text mode's load messages go where a file's go: into the problems window at once with the
+// MessagesInList option, one box each without it; many unusable lines are no flood of boxes.
 TEST(SettingsWindows, TextModeReportsBadLinesAsLoadingDoes) {
+  constexpr int BadLines = 40;
+  for (bool inList : {true, false}) {
+    SCOPED_TRACE(inList ? "in the list" : "boxes");
+    TEditFormOptions options;
+    options.messagesInList = inList;
+    EditorRun run(options);
+    OpenText(run, "bad.ini", "[Basic]\r\nName=Bad\r\n[Map]\r\nTheater=SNOW\r\n");
+    guitest::AnswerModal([](QWidget* w) {
+      auto* d = qobject_cast<TEFText*>(w);
+      ASSERT_NE(d, nullptr);
+      QString lines = "[UNITS]";
+      for (int i = 0; i < BadLines; ++i) lines += QString("\n%1=Nobody,2TNK,256,100,0,Guard,None").arg(i);
+      d->Memo1->appendPlainText(lines);
+      d->BitBtn1->click();
+    });
+    run.Trigger("Text1");
+    std::vector<std::string> expected;
+    for (int i = 0; i < BadLines; ++i)
+      expected.push_back("Line skipped [UNITS]: '" + std::to_string(i) + "=Nobody,2TNK,256,100,0,Guard,None' - Invalid owner.");
+    TProblemsForm& window = run.form().Problems().Window();
+    if (inList) {
+      EXPECT_TRUE(run.messages.entries.empty());
+      EXPECT_TRUE(window.isVisible());
+      EXPECT_EQ(window.Heading->text().toStdString(), "Loading bad.ini (text mode)");
+      std::vector<std::string> listed;
+      for (const TLintFinding& finding : window.Findings()) listed.push_back(finding.Text);
+      std::sort(listed.begin(), listed.end());
+      std::sort(expected.begin(), expected.end());
+      EXPECT_EQ(listed, expected);
+    } else {
+      EXPECT_EQ(run.messages.Texts(), expected);
+      EXPECT_FALSE(window.isVisible());
+    }
+    // The lines are kept as comments and written back so.
+    EXPECT_NE(SavedText(*run.form().Scenarios().CurrentScenario()).find(";0=Nobody,2TNK,256,100,0,Guard,None\r\n"), std::string::npos);
+    EXPECT_EQ(run.form().Scenarios().Current()->History().Count(), 1u);
+  }
+}
+
+// A text that loading would refuse as a file (over 16 MB) is not applied: the window says so, stays
+// open with the text, and the scenario is unchanged.
+TEST(SettingsWindows, TextModeRefusesWhatLoadingWouldRefuse) {
   EditorRun run;
-  OpenText(run, "bad.ini", "[Basic]\r\nName=Bad\r\n[Map]\r\nTheater=SNOW\r\n");
-  guitest::AnswerModal([](QWidget* w) {
+  OpenText(run, "small.ini", "[Basic]\r\nName=Small\r\n[Map]\r\nTheater=SNOW\r\n");
+  const std::string before = SavedText(*run.form().Scenarios().CurrentScenario());
+  bool answered = false;
+  guitest::AnswerModal([&](QWidget* w) {
     auto* d = qobject_cast<TEFText*>(w);
     ASSERT_NE(d, nullptr);
-    d->Memo1->appendPlainText("[UNITS]\n0=Nobody,2TNK,256,100,0,Guard,None");
+    answered = true;
+    // Lines of 64 bytes up to just over the limit.
+    const QString line = QString("[Padding]\n") + QString(63, 'x') + "\n";
+    QString text = d->Memo1->toPlainText() + "\n";
+    text.reserve(17 << 20);
+    while (text.size() <= (16 << 20)) text += line;
+    d->Memo1->setPlainText(text);
     d->BitBtn1->click();
+    ASSERT_EQ(run.messages.Texts().size(), 1u);
+    const std::string said = run.messages.Texts()[0];
+    EXPECT_EQ(said.rfind("The text is ", 0), 0u) << said;
+    EXPECT_NE(said.find("16 MB"), std::string::npos) << said;
+    EXPECT_NE(said.find("It is not applied."), std::string::npos) << said;
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_GT(d->Text().size(), size_t{16} << 20);
+    d->BitBtn2->click();
   });
   run.Trigger("Text1");
-  EXPECT_EQ(run.messages.Texts(),
-            std::vector<std::string>{"Line skipped [UNITS]: '0=Nobody,2TNK,256,100,0,Guard,None' - Invalid owner."});
-  // The line is kept as a comment and written back so.
-  EXPECT_NE(SavedText(*run.form().Scenarios().CurrentScenario()).find(";0=Nobody,2TNK,256,100,0,Guard,None\r\n"), std::string::npos);
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(SavedText(*run.form().Scenarios().CurrentScenario()), before);
+  EXPECT_EQ(run.form().Scenarios().Current()->History().Count(), 0u);
 }

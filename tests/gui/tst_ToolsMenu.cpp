@@ -114,7 +114,7 @@ TEST(ToolsMenu, CheckScenarioListsWhatLintPrints) {
     // The editor has the keyboard again once the problems window's own activation has passed.
     QTest::qWait(20);
     f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &f; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &f; }, guitest::EventWaitMs));
     QTest::keyClick(&run.screen(), Qt::Key_F7);
     TProblemsForm& window = f.Problems().Window();
     ASSERT_TRUE(window.isVisible());

@@ -355,35 +355,251 @@ TEST(MapView, SelectionBlockWithItsLabels) {
   }
 }
 
-// Zoom: a 401 x 301 control gives a 201 x 151 view and a 402 x 302 picture, each map pixel a 2 x 2
-// square of the unzoomed picture, grid and block included.
-TEST(MapView, ZoomMagnifiesTheComposedPicture) {
+// Magnified levels: a 401 x 301 control gives a 201 x 151 view at 200 % (the classic switch or the
+// level) and a 101 x 76 view at 400 %; each map pixel is a 2 x 2 or 4 x 4 square of the 100 %
+// picture, grid and block included.
+TEST(MapView, MagnifiedLevelsScaleThe100PercentPicture) {
   TTinySet set;
   TViewScenario v(set);
   v.Add(UnitAt(3, 3, Jeep));
   v.s.BlockSelected = true;
   v.s.BlockStart = {2, 2};
   v.s.BlockEnd = {4, 5};
-  TMapView plain = ViewOf(17, 9, 201, 151);
-  plain.Grid = true;
+  const struct {
+    bool classic;
+    int percent, factor, viewW, viewH;
+  } rows[] = {{true, 200, 2, 201, 151}, {false, 200, 2, 201, 151}, {false, 400, 4, 101, 76}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::to_string(row.percent) + (row.classic ? " (Zoom)" : ""));
+    TMapView zoomed = ViewOf(17, 9, 0, 0);
+    if (row.classic)
+      zoomed.Zoom = true;
+    else
+      ASSERT_TRUE(zoomed.SetZoomPercent(row.percent));
+    EXPECT_EQ(zoomed.ZoomPercent(), row.percent);
+    zoomed.Grid = true;
+    zoomed.SetImageSize(401, 301);
+    EXPECT_EQ(zoomed.ViewSize.x, row.viewW);
+    EXPECT_EQ(zoomed.ViewSize.y, row.viewH);
+    ASSERT_TRUE(zoomed.DrawScreen(v.s, *set.cache));
+
+    TMapView plain = ViewOf(17, 9, row.viewW, row.viewH);
+    plain.Grid = true;
+    ASSERT_TRUE(plain.DrawScreen(v.s, *set.cache));
+    TRawImage expected(row.viewW * row.factor, row.viewH * row.factor);
+    for (int y = 0; y < expected.Height(); ++y)
+      for (int x = 0; x < expected.Width(); ++x)
+        expected.At(x, y) = plain.ScreenBuffer()->At(x / row.factor, y / row.factor);
+    EXPECT_EQ(Difference(expected, zoomed.ScreenBuffer()), "");
+  }
+  TMapView back = ViewOf(17, 9, 0, 0);
+  back.Zoom = true;
+  back.Zoom = false;
+  back.SetImageSize(401, 301);
+  EXPECT_EQ(back.ViewSize.x, 401);
+  EXPECT_EQ(back.ViewSize.y, 301);
+}
+
+// Below 100 %, screen pixel (X, Y) shows map pixel (origin + kX, origin + kY) of the 100 % picture's
+// ground and objects: views aligned to k and not, objects clipped at the view's edges, a view of a
+// size that is no multiple of k (its picture rounded up).
+TEST(MapView, ShrunkLevelsSampleTheGroundAndObjectsOfThe100PercentPicture) {
+  TTinySet set;
+  TViewScenario v(set);
+  v.SetCell(10, 6, static_cast<uint16_t>(Water), 1);
+  v.Add(UnitAt(6, 3, Jeep));
+  v.Add(std::make_unique<TBuilding>(2 * 128 + 8, 0, 0, 0, "None", 256, 0, Pillbox));
+  v.Add(UnitAt(9, 3, Jeep));
+  v.Add(UnitAt(4, 2, Tank));  // starts left of the view and is clipped
+  v.Add(std::make_unique<TTerrain>(5 * 128 + 7, Tree));
+  const struct {
+    int percent, k, ox, oy, w, h;
+  } rows[] = {{50, 2, 101, 62, 803, 601}, {25, 4, 101, 62, 803, 601}, {25, 4, 96, 48, 400, 300},
+              {50, 2, 100, 51, 2, 2}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::to_string(row.percent) + "% at " + std::to_string(row.ox) + "," + std::to_string(row.oy));
+    TMapView plain = ViewOf(row.ox, row.oy, row.w, row.h);
+    ASSERT_TRUE(plain.DrawScreen(v.s, *set.cache));
+    TMapView shrunk = ViewOf(row.ox, row.oy, row.w, row.h);
+    ASSERT_TRUE(shrunk.SetZoomPercent(row.percent));
+    ASSERT_TRUE(shrunk.DrawScreen(v.s, *set.cache));
+    TRawImage expected((row.w + row.k - 1) / row.k, (row.h + row.k - 1) / row.k);
+    for (int y = 0; y < expected.Height(); ++y)
+      for (int x = 0; x < expected.Width(); ++x) expected.At(x, y) = plain.ScreenBuffer()->At(x * row.k, y * row.k);
+    EXPECT_EQ(Difference(expected, shrunk.ScreenBuffer()), "");
+  }
+}
+
+// What is drawn over the map stays visible below 100 %: the bounds as whole lines at the screen
+// pixel holding the map's edge pixel, the grid dots or lines at the cells' corners and edges, the
+// block's frame and labels at the screen's scale.
+TEST(MapView, BoundsGridAndBlockAreDrawnAtTheScreensScaleWhenShrunk) {
+  TTinySet set;
+  TViewScenario v(set);
+  v.s.MapX = 2;
+  v.s.MapY = 3;
+  v.s.MapWidth = 20;
+  v.s.MapHeight = 10;
+  v.s.BlockSelected = true;
+  v.s.BlockStart = {8, 8};
+  v.s.BlockEnd = {12, 9};
+  for (const bool lines : {false, true}) {
+    SCOPED_TRACE(lines ? "grid lines" : "grid dots");
+    TMapView view = ViewOf(0, 0, 0, 0);
+    ASSERT_TRUE(view.SetZoomPercent(25));
+    view.Grid = true;
+    view.GridLines = lines;
+    view.SetImageSize(200, 150);
+    ASSERT_EQ(view.ViewSize.x, 800);
+    ASSERT_TRUE(view.DrawScreen(v.s, *set.cache));
+    const TRawImage& screen = *view.ScreenBuffer();
+    ASSERT_EQ(screen.Width(), 200);
+    ASSERT_EQ(screen.Height(), 150);
+    // The block's labels in the large font, drawn last: the frame's corners less 20 across and 18
+    // above, 4 below.
+    TRawImage labels(200, 150);
+    labels.Fill(255);
+    DrawText(labels, 48 - 20, 48 - 18, "8:8 (5:2)", TMapView::BlockColour);
+    DrawText(labels, 77 - 20, 59 + 4, "12:9 (5:2)", TMapView::BlockColour);
+    // Bounds: map pixels 47 and 528 (x), 71 and 312 (y), wherever no label covers them.
+    for (int y = 0; y < 150; ++y) {
+      if (labels.At(11, y) == 255) EXPECT_EQ(screen.At(11, y), TMapView::BoundsColour) << y;
+      if (labels.At(132, y) == 255) EXPECT_EQ(screen.At(132, y), TMapView::BoundsColour) << y;
+    }
+    for (int x = 0; x < 200; ++x) {
+      if (labels.At(x, 17) == 255) EXPECT_EQ(screen.At(x, 17), TMapView::BoundsColour) << x;
+      if (labels.At(x, 78) == 255) EXPECT_EQ(screen.At(x, 78), TMapView::BoundsColour) << x;
+    }
+    // Grid: a corner every 6 screen pixels; between corners a line or the ground.
+    EXPECT_EQ(screen.At(30, 90), TMapView::GridColour);
+    EXPECT_EQ(screen.At(30, 93), lines ? TMapView::GridColour : GroundAt(v.s, 120, 372));
+    EXPECT_EQ(screen.At(33, 93), GroundAt(v.s, 132, 372));
+    // Block: cells 8..12 x 8..9 are screen pixels 48..77 x 48..59.
+    EXPECT_EQ(screen.At(48, 53), TMapView::BlockColour);
+    EXPECT_EQ(screen.At(77, 53), TMapView::BlockColour);
+    EXPECT_EQ(screen.At(60, 48), TMapView::BlockColour);
+    EXPECT_EQ(screen.At(60, 59), TMapView::BlockColour);
+    for (int y = 0; y < 150; ++y)
+      for (int x = 0; x < 200; ++x)
+        if (labels.At(x, y) != 255) ASSERT_EQ(screen.At(x, y), labels.At(x, y)) << x << "," << y;
+  }
+}
+
+// Labels stay readable at every level: below 100 % (and at any level with OutlineLabels) the trigger
+// name of a unit, the number of a base entry and of a waypoint and the name of a cell trigger are drawn
+// in outlined text where their pictures have them, at the screen's scale when shrunk and magnified
+// with the picture otherwise. At 100 % with outlines, only outline pixels differ from the plain picture.
+TEST(MapView, LabelsAreOutlinedAndReadableAtEveryLevel) {
+  TTinySet set;
+  TKeepTriggerNames keep;
+  TViewScenario v(set);
+  TUnit* unit = v.Add(std::make_unique<TUnit>(4 * 128 + 5, 0, 0, "T1", 256, 0, Jeep));
+  TMapObject* waypoint = v.Add(std::make_unique<TWayPoint>(8 * 128 + 9, nullptr, 7));
+  TMapObject* trigger = v.Add(std::make_unique<TCellTrigger>(8 * 128 + 14, nullptr, "GO"));
+  TBuilding* base = v.Add(std::make_unique<TBase>(12 * 128 + 6, 3, Pillbox));
+  ShowTriggerNames = true;
+  struct TExpected {
+    const TMapObject* object;
+    std::string text;
+    uint8_t colour;
+    bool centred;
+  };
+  const TExpected labels[] = {{unit, "T1", 3, false}, {base, "3", 6, false}, {waypoint, "7", 6, true},
+                              {trigger, "GO", 3, true}};
+  constexpr int Ox = 48, Oy = 24, W = 600, H = 400;
+  TMapView plain = ViewOf(Ox, Oy, W, H);
   ASSERT_TRUE(plain.DrawScreen(v.s, *set.cache));
 
-  TMapView zoomed = ViewOf(17, 9, 0, 0);
-  zoomed.Zoom = true;
-  zoomed.Grid = true;
-  zoomed.SetImageSize(401, 301);
-  EXPECT_EQ(zoomed.ViewSize.x, 201);
-  EXPECT_EQ(zoomed.ViewSize.y, 151);
-  ASSERT_TRUE(zoomed.DrawScreen(v.s, *set.cache));
-  TRawImage expected(402, 302);
-  for (int y = 0; y < 302; ++y)
-    for (int x = 0; x < 402; ++x) expected.At(x, y) = plain.ScreenBuffer()->At(x / 2, y / 2);
-  EXPECT_EQ(Difference(expected, zoomed.ScreenBuffer()), "");
+  for (const int percent : {25, 50, 100, 200, 400}) {
+    SCOPED_TRACE(percent);
+    const int up = percent >= 100 ? percent / 100 : 1, k = percent < 100 ? 100 / percent : 1;
+    TMapView view = ViewOf(Ox, Oy, W, H);
+    ASSERT_TRUE(view.SetZoomPercent(percent));
+    view.OutlineLabels = percent >= 100;
+    ASSERT_TRUE(view.DrawScreen(v.s, *set.cache));
+    const TRawImage& screen = *view.ScreenBuffer();
+    ASSERT_EQ(screen.Width(), W * up / k);
+    // The labels alone, on the scale they are drawn at (the 100 % one when magnified).
+    TRawImage stamp(W / k, H / k);
+    stamp.Fill(255);
+    for (const TExpected& e : labels) {
+      const TRawImage* picture = e.object->GetImage();
+      ASSERT_NE(picture, nullptr);
+      const int mx = e.object->X * 24 - Ox + e.object->OffsetX, my = e.object->Y * 24 - Oy + e.object->OffsetY;
+      const int x = mx / k + (e.centred ? (picture->Width() / k - SmallTextWidth(e.text)) / 2 + 1 : 1);
+      const int y = my / k + (e.centred ? (picture->Height() / k - 5) / 2 : 1);
+      DrawSmallTextOutlined(stamp, x, y, e.text, e.colour, TMapView::LabelOutlineColour);
+    }
+    int textPixels = 0;
+    for (int y = 0; y < screen.Height(); ++y)
+      for (int x = 0; x < screen.Width(); ++x) {
+        const uint8_t want = stamp.At(x / up, y / up);
+        if (want == 255) continue;
+        ASSERT_EQ(screen.At(x, y), want) << x << "," << y;
+        textPixels += want != TMapView::LabelOutlineColour;
+      }
+    EXPECT_GT(textPixels, 0);
+    if (percent == 100) {
+      for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+          if (screen.At(x, y) != plain.ScreenBuffer()->At(x, y))
+            ASSERT_EQ(screen.At(x, y), TMapView::LabelOutlineColour) << x << "," << y;
+    }
+  }
+}
 
-  zoomed.Zoom = false;
-  zoomed.SetImageSize(401, 301);
-  EXPECT_EQ(zoomed.ViewSize.x, 401);
-  EXPECT_EQ(zoomed.ViewSize.y, 301);
+// The zoom levels and the geometry the window uses with them.
+TEST(MapView, ZoomLevelsAndScreenGeometry) {
+  TMapView view;
+  EXPECT_EQ(view.ZoomPercent(), 100);
+  EXPECT_FALSE(view.SetZoomPercent(300));
+  EXPECT_FALSE(view.SetZoomPercent(0));
+  EXPECT_EQ(view.ZoomPercent(), 100);
+  ASSERT_TRUE(view.SetZoomPercent(200));
+  EXPECT_TRUE(view.Zoom);  // the classic switch shows 200 %
+  ASSERT_TRUE(view.SetZoomPercent(400));
+  EXPECT_FALSE(view.Zoom);
+  view.ZoomLevel = 33;  // no level
+  EXPECT_EQ(view.ZoomPercent(), 100);
+
+  const struct {
+    int from, steps, to;
+  } steps[] = {{100, 1, 200}, {100, -1, 50}, {25, -1, 25}, {400, 1, 400}, {50, 2, 200}, {25, 9, 400}, {77, 1, 200}};
+  for (const auto& s : steps) EXPECT_EQ(TMapView::StepZoomLevel(s.from, s.steps), s.to) << s.from << " " << s.steps;
+
+  // Screen and map pixels at each level, origin (100, 50).
+  const struct {
+    int percent;
+    TPoint screen, map, back;
+  } points[] = {{25, {10, 3}, {140, 62}, {10, 3}},  {50, {10, 3}, {120, 56}, {10, 3}},
+                {100, {10, 3}, {110, 53}, {10, 3}}, {200, {11, 3}, {105, 51}, {10, 2}},
+                {400, {-5, 7}, {98, 51}, {-8, 4}}};
+  for (const auto& p : points) {
+    SCOPED_TRACE(p.percent);
+    TMapView g;
+    SetPoint(g.ViewOrigin, 100, 50);
+    ASSERT_TRUE(g.SetZoomPercent(p.percent));
+    const TPoint map = g.ScreenToMap(p.screen);
+    EXPECT_EQ(map.x, p.map.x);
+    EXPECT_EQ(map.y, p.map.y);
+    const TPoint back = g.MapToScreen(map);
+    EXPECT_EQ(back.x, p.back.x);
+    EXPECT_EQ(back.y, p.back.y);
+  }
+
+  // Zooming around a screen pixel keeps the map pixel under it.
+  TMapView around;
+  SetPoint(around.ViewOrigin, 300, 200);
+  const TPoint pointer{150, 90};
+  const TPoint before = around.ScreenToMap(pointer);
+  for (const int percent : {25, 400, 50, 200}) {
+    ASSERT_TRUE(around.ZoomAround(percent, pointer));
+    const TPoint after = around.ScreenToMap(pointer);
+    EXPECT_EQ(after.x, before.x) << percent;
+    EXPECT_EQ(after.y, before.y) << percent;
+  }
+  EXPECT_FALSE(around.ZoomAround(150, pointer));
+  EXPECT_EQ(around.ZoomPercent(), 200);
 }
 
 // The buffer grows to exactly what a view needs and never shrinks; a smaller view after a larger one

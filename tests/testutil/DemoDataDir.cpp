@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "TestUtil.h"
-#include "tools/demodata/DemoData.h"
+#include "demodata/DemoData.h"
 
 namespace testutil {
 

@@ -19,9 +19,10 @@
 #include "scenario/MapPack.h"
 #include "scenario/Scenario.h"
 #include "testutil/TestUtil.h"
+#include "testutil/ToolRunner.h"
 #include "tools/ToolCommand.h"
-#include "tools/demodata/DemoData.h"
-#include "tools/demodata/DemoTemplateSet.h"
+#include "demodata/DemoData.h"
+#include "demodata/DemoTemplateSet.h"
 
 namespace {
 
@@ -344,10 +345,10 @@ TEST_F(DemoData, CommandWritesTheSameBytesAsTheLibraryInBothLayouts) {
   testutil::TempDir dir;
   for (bool combined : {false, true}) {
     SCOPED_TRACE(combined ? "combined" : "separate");
-    std::ostringstream out, err;
     TToolArgs args = {"demodata", dir.file("game")};
     if (combined) args.push_back("--combined");
-    ASSERT_EQ(RunTool(args, out, err), 0) << err.str();
+    const testutil::TToolRun run = testutil::RunToolHere(args);
+    ASSERT_EQ(run.code, 0) << run.err;
     const std::vector<TDemoArchive>& expected = combined ? Set().Combined : Set().Separate;
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir.file("game")))
@@ -381,8 +382,8 @@ TEST_F(DemoData, EveryPictureArchiveGivesAContactSheet) {
     std::filesystem::remove(png);
     TToolArgs args = {"mix", "sheet", dir.file(row.Where.front()), "-o", png};
     args.insert(args.end(), row.Where.begin() + 1, row.Where.end());
-    std::ostringstream out, err;
-    EXPECT_EQ(RunTool(args, out, err), row.Status) << err.str();
+    const testutil::TToolRun run = testutil::RunToolHere(args);
+    EXPECT_EQ(run.code, row.Status) << run.err;
     EXPECT_EQ(std::filesystem::exists(png), row.Status == 0);
   }
 }
@@ -393,13 +394,13 @@ TEST_F(DemoData, CommandRefusesBadArgumentsAndUnwritableDirectories) {
   const std::vector<TToolArgs> misuse = {
       {"demodata"}, {"demodata", "a", "b"}, {"demodata", "--bogus", dir.str()}, {"demodata", "--combined"}};
   for (const TToolArgs& args : misuse) {
-    std::ostringstream out, err;
-    EXPECT_EQ(RunTool(args, out, err), 2) << args.size();
-    EXPECT_NE(err.str().find("usage: velkor-tool demodata"), std::string::npos);
+    const testutil::TToolRun run = testutil::RunToolHere(args);
+    EXPECT_EQ(run.code, 2) << args.size();
+    EXPECT_NE(run.err.find("usage: velkor-tool demodata"), std::string::npos);
   }
-  std::ostringstream out, err;
-  EXPECT_EQ(RunTool({"demodata", dir.file("plain")}, out, err), 2);
-  EXPECT_NE(err.str().find(dir.file("plain")), std::string::npos) << err.str();
+  const testutil::TToolRun run = testutil::RunToolHere({"demodata", dir.file("plain")});
+  EXPECT_EQ(run.code, 2);
+  EXPECT_NE(run.err.find(dir.file("plain")), std::string::npos) << run.err;
   EXPECT_EQ(testutil::ReadFile(dir.file("plain")), "not a directory");
 }
 

@@ -11,8 +11,8 @@
 #include "graphics/GameData.h"
 #include "graphics/GrData.h"
 #include "testutil/TestUtil.h"
-#include "tools/demodata/DemoData.h"
-#include "tools/demodata/DemoPictures.h"
+#include "demodata/DemoData.h"
+#include "demodata/DemoPictures.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "catalogue/MapObjectTypes.h"
 #include "graphics/TemplateFile.h"
-#include "tools/demodata/DemoMapPainter.h"
+#include "demodata/DemoMapPainter.h"
 
 namespace {
 

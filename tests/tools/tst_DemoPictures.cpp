@@ -16,7 +16,7 @@
 #include "catalogue/MapObjectTypes.h"
 #include "graphics/SpriteFile.h"
 #include "graphics/TemplateFile.h"
-#include "tools/demodata/DemoPictures.h"
+#include "demodata/DemoPictures.h"
 
 namespace {
 

@@ -12,24 +12,16 @@
 #include "archive/MixWriter.h"
 #include "core/Messages.h"
 #include "testutil/TestUtil.h"
+#include "testutil/ToolRunner.h"
 #include "tools/ToolCommand.h"
 
 using mixtest::Bytes;
 using mixtest::TRawEntry;
 
+using testutil::RunToolHere;
+using testutil::TToolRun;
+
 namespace {
-
-struct TRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-TRun RunMix(const TToolArgs& args) {
-  std::ostringstream out, err;
-  const int status = RunTool(args, out, err);
-  return {status, out.str(), err.str()};
-}
 
 std::string IdText(const std::string& name) {
   char text[9];
@@ -49,8 +41,8 @@ struct TLoose {
 TEST(MixCommands, BuildPlainMatchesTheBuilderAndListShowsNames) {
   TLoose loose;
   const std::string out = loose.dir.file("tool.mix");
-  TRun r = RunMix({"mix", "build", out, loose.dir.file("rules.ini"), loose.dir.file("abcde")});
-  ASSERT_EQ(r.status, 0) << r.err;
+  TToolRun r = RunToolHere({"mix", "build", out, loose.dir.file("rules.ini"), loose.dir.file("abcde")});
+  ASSERT_EQ(r.code, 0) << r.err;
 
   TMixBuilder builder;
   builder.AddFiles(loose.dir.str(), {"rules.ini", "abcde"});
@@ -58,8 +50,8 @@ TEST(MixCommands, BuildPlainMatchesTheBuilderAndListShowsNames) {
   ASSERT_TRUE(builder.Assemble(viaBuilder));
   EXPECT_EQ(testutil::ReadBytes(out), testutil::ReadBytes(viaBuilder));
 
-  r = RunMix({"mix", "list", out});
-  ASSERT_EQ(r.status, 0) << r.err;
+  r = RunToolHere({"mix", "list", out});
+  ASSERT_EQ(r.code, 0) << r.err;
   // ABCDE has a negative signed id and comes first; the names list is 7 + 11 bytes.
   const bool abcdeFirst = static_cast<int32_t>(MixId("ABCDE")) < static_cast<int32_t>(MixId("RULES.INI"));
   ASSERT_TRUE(abcdeFirst);
@@ -72,8 +64,8 @@ TEST(MixCommands, BuildEncryptedIsDeterministicAndReadable) {
   TLoose loose;
   const std::string a = loose.dir.file("a.mix"), b = loose.dir.file("b.mix");
   for (const std::string& out : {a, b}) {
-    const TRun r = RunMix({"mix", "build", "--encrypted", out, loose.dir.file("abcde"), loose.dir.file("rules.ini")});
-    ASSERT_EQ(r.status, 0) << r.err;
+    const TToolRun r = RunToolHere({"mix", "build", "--encrypted", out, loose.dir.file("abcde"), loose.dir.file("rules.ini")});
+    ASSERT_EQ(r.code, 0) << r.err;
   }
   EXPECT_EQ(testutil::ReadBytes(a), testutil::ReadBytes(b));
 
@@ -89,8 +81,8 @@ TEST(MixCommands, BuildEncryptedIsDeterministicAndReadable) {
   EXPECT_TRUE(mix.GetEntry(2, data));
   EXPECT_EQ(data, Bytes("ABCDE\r\nRULES.INI\r\n"));
 
-  const TRun r = RunMix({"mix", "list", a});
-  ASSERT_EQ(r.status, 0) << r.err;
+  const TToolRun r = RunToolHere({"mix", "list", a});
+  ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out, "0 " + IdText("abcde") + " 0 5 ABCDE\n" + "1 " + IdText("rules.ini") + " 5 11 RULES.INI\n" +
                        "2 7FFFFFFF 16 18 * dir\n");
 }
@@ -118,12 +110,12 @@ TEST(MixCommands, BuildRefusesWhatTheBuilderWouldSkip) {
       if (encrypted) args.push_back("--encrypted");
       args.push_back(out);
       args.insert(args.end(), row.files.begin(), row.files.end());
-      const TRun r = RunMix(args);
-      EXPECT_EQ(r.status, 1);
+      const TToolRun r = RunToolHere(args);
+      EXPECT_EQ(r.code, 1);
       EXPECT_NE(r.err.find(row.message), std::string::npos) << r.err;
       EXPECT_FALSE(std::filesystem::exists(out));
     }
-  EXPECT_EQ(RunMix({"mix", "build", loose.dir.file("only-out.mix")}).status, 2);
+  EXPECT_EQ(RunToolHere({"mix", "build", loose.dir.file("only-out.mix")}).code, 2);
 }
 
 TEST(MixCommands, ListRecoversNamesFromTheNamesFileAndTheScan) {
@@ -144,8 +136,8 @@ TEST(MixCommands, ListRecoversNamesFromTheNamesFileAndTheScan) {
     testutil::WriteBytes(path, encrypted ? mixtest::EncryptedArchive(3, entries, body)
                                          : mixtest::PlainArchive(3, entries, body));
     testutil::WriteFile(dir.file("game.hdr"), "inner.mix\r\n");
-    const TRun r = RunMix({"mix", "list", path});
-    ASSERT_EQ(r.status, 0) << r.err;
+    const TToolRun r = RunToolHere({"mix", "list", path});
+    ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "0 " + IdText("a.bin") + " 0 1 -\n" +
                          "1 " + IdText("inner.mix") + " 1 " + std::to_string(innerSize) + " INNER.MIX\n" +
                          "2 " + IdText("scm12eb.ini") + " " + std::to_string(1 + innerSize) + " 3 SCM12EB.INI\n");
@@ -171,14 +163,14 @@ TEST(MixCommands, ListFailsOnFilesThatAreNotArchives) {
     SCOPED_TRACE(row.what);
     const std::string path = dir.file("bad.mix");
     testutil::WriteBytes(path, row.bytes);
-    const TRun r = RunMix({"mix", "list", path});
-    EXPECT_EQ(r.status, row.status);
+    const TToolRun r = RunToolHere({"mix", "list", path});
+    EXPECT_EQ(r.code, row.status);
     EXPECT_FALSE(r.err.empty());
   }
-  const TRun missing = RunMix({"mix", "list", dir.file("missing.mix")});
-  EXPECT_EQ(missing.status, 1);
+  const TToolRun missing = RunToolHere({"mix", "list", dir.file("missing.mix")});
+  EXPECT_EQ(missing.code, 1);
   EXPECT_NE(missing.err.find("Can't open file"), std::string::npos);
-  EXPECT_EQ(RunMix({"mix", "list"}).status, 2);
+  EXPECT_EQ(RunToolHere({"mix", "list"}).code, 2);
 }
 
 TEST(MixCommands, ExtractWritesNamedEntriesAndReportsTheRest) {
@@ -197,19 +189,19 @@ TEST(MixCommands, ExtractWritesNamedEntriesAndReportsTheRest) {
     testutil::WriteBytes(path, isEncrypted ? encrypted : plain);
     const std::string outDir = dir.file(isEncrypted ? "enc" : "plain");
     std::filesystem::create_directories(outDir);
-    const TRun r = RunMix({"mix", "extract", path, "rules.ini", "missing.bin", "../evil.ini", "map.bin", "-d", outDir});
-    EXPECT_EQ(r.status, 1);
+    const TToolRun r = RunToolHere({"mix", "extract", path, "rules.ini", "missing.bin", "../evil.ini", "map.bin", "-d", outDir});
+    EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("missing.bin: not found"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("not a plain file name"), std::string::npos) << r.err;
     EXPECT_EQ(testutil::ReadFile(outDir + "/rules.ini"), "rules");
     EXPECT_EQ(testutil::ReadFile(outDir + "/map.bin"), "map") << "written after the failures, under the name given";
     EXPECT_FALSE(std::filesystem::exists(dir.file("evil.ini")));
 
-    const TRun ok = RunMix({"mix", "extract", path, "RULES.INI", "-d", outDir});
-    EXPECT_EQ(ok.status, 0) << ok.err;
+    const TToolRun ok = RunToolHere({"mix", "extract", path, "RULES.INI", "-d", outDir});
+    EXPECT_EQ(ok.code, 0) << ok.err;
   }
-  EXPECT_EQ(RunMix({"mix", "extract", dir.file("x.mix")}).status, 2);
-  EXPECT_EQ(RunMix({"mix", "extract", dir.file("x.mix"), "a", "-d"}).status, 2);
+  EXPECT_EQ(RunToolHere({"mix", "extract", dir.file("x.mix")}).code, 2);
+  EXPECT_EQ(RunToolHere({"mix", "extract", dir.file("x.mix"), "a", "-d"}).code, 2);
 }
 
 }  // namespace

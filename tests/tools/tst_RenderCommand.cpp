@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QString>
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -21,22 +22,15 @@
 #include "scenario/ObjectPictures.h"
 #include "scenario/Scenario.h"
 #include "testutil/TestUtil.h"
+#include "testutil/ToolRunner.h"
 #include "tools/ToolCommand.h"
 
 using namespace gamedatatest;
 
+using testutil::RunToolHere;
+using testutil::TToolRun;
+
 namespace {
-
-struct TRun {
-  int status;
-  std::string out, err;
-};
-
-TRun RunCmd(const TToolArgs& args) {
-  std::ostringstream out, err;
-  const int status = RunTool(args, out, err);
-  return {status, out.str(), err.str()};
-}
 
 constexpr uint8_t JeepColour = 40;
 constexpr uint8_t PillboxColour = 42;
@@ -94,8 +88,10 @@ struct TDataDir {
 
 struct TView {
   int x = 0, y = 0, w = 3072, h = 3072;
-  bool zoom = false, grid = false;
+  int zoom = 100;
+  bool grid = false;
   int32_t layers = TMapView::DefaultVisibleMask;
+  bool gridLines = false, outlineLabels = false;
 };
 
 // What the map view shows of the scenario text with the data set of `dir`: the picture and the radar.
@@ -122,8 +118,10 @@ TExpected Compose(const std::string& dir, const std::string& text, const TView& 
   view.VisibleMask = v.layers;
   SetPoint(view.ViewOrigin, v.x, v.y);
   SetPoint(view.ViewSize, v.w, v.h);
-  view.Zoom = v.zoom;
+  EXPECT_TRUE(view.SetZoomPercent(v.zoom));
   view.Grid = v.grid;
+  view.GridLines = v.gridLines;
+  view.OutlineLabels = v.outlineLabels;
   TExpected e;
   EXPECT_TRUE(view.DrawScreen(s, cache));
   e.screen = CloneRawImage(view.ScreenBuffer());
@@ -167,19 +165,28 @@ TEST(RenderCommand, WritesTheComposedMapAndRadar) {
   };
   const std::vector<Row> rows = {
       {d.dir.file("scx01ea.ini"), {}, {}},
-      {"mix:scx01ea.ini", {"--view", "40,50,300,200", "--grid"}, {40, 50, 300, 200, false, true}},
+      {"mix:scx01ea.ini", {"--view", "40,50,300,200", "--grid"}, {40, 50, 300, 200, 100, true}},
       {"mix:SCX01EA.INI", {"--zoom", "--view", "100,60,150,101", "--layers", "0x10"},
-       {100, 60, 150, 101, true, false, 0x10}},
-      {d.dir.file("scx01ea.ini"), {"--view", "3000,2990,100,120", "--layers", "$1020"}, {3000, 2990, 100, 120, false, false, 0x1020}},
-      {d.dir.file("scx01ea.ini"), {"--layers", "4096", "--view", "0,0,600,500"}, {0, 0, 600, 500, false, false, 4096}},
+       {100, 60, 150, 101, 200, false, 0x10}},
+      {d.dir.file("scx01ea.ini"), {"--view", "3000,2990,100,120", "--layers", "$1020"}, {3000, 2990, 100, 120, 100, false, 0x1020}},
+      {d.dir.file("scx01ea.ini"), {"--layers", "4096", "--view", "0,0,600,500"}, {0, 0, 600, 500, 100, false, 4096}},
+      {d.dir.file("scx01ea.ini"), {"--zoom", "25"}, {0, 0, 3072, 3072, 25}},
+      {"mix:scx01ea.ini", {"--zoom", "50", "--grid-lines", "--view", "10,20,999,301"},
+       {10, 20, 999, 301, 50, true, TMapView::DefaultVisibleMask, true}},
+      {"mix:scx01ea.ini", {"--view", "30,40,200,150", "--zoom", "400", "--outline-labels"},
+       {30, 40, 200, 150, 400, false, TMapView::DefaultVisibleMask, false, true}},
+      {"mix:scx01ea.ini", {"--zoom", "100", "--outline-labels"},
+       {0, 0, 3072, 3072, 100, false, TMapView::DefaultVisibleMask, false, true}},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.source + " " + (row.options.empty() ? "" : row.options.front()));
+    std::string options;
+    for (const std::string& o : row.options) options += " " + o;
+    SCOPED_TRACE(row.source + options);
     TToolArgs args = {"render", row.source, "--data", d.dir.str(), "-o", out.file("map.png"), "--radar",
                       out.file("radar.png")};
     args.insert(args.end(), row.options.begin(), row.options.end());
-    const TRun r = RunCmd(args);
-    ASSERT_EQ(r.status, 0) << r.err;
+    const TToolRun r = RunToolHere(args);
+    ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const TExpected e = Compose(d.dir.str(), d.text, row.view);
     ASSERT_TRUE(e.screen);
@@ -188,7 +195,7 @@ TEST(RenderCommand, WritesTheComposedMapAndRadar) {
   }
 
   // Independently of the view code: the jeep (20 x 10, centred) on cell (6, 5) and a map bound.
-  ASSERT_EQ(RunCmd({"render", "mix:scx01ea.ini", "--data", d.dir.str(), "-o", out.file("map.png")}).status, 0);
+  ASSERT_EQ(RunToolHere({"render", "mix:scx01ea.ini", "--data", d.dir.str(), "-o", out.file("map.png")}).code, 0);
   QImage image(QString::fromStdString(out.file("map.png")));
   ASSERT_EQ(image.width(), 3072);
   EXPECT_EQ(image.pixelIndex(6 * 24 + 2, 5 * 24 + 7), JeepColour);
@@ -196,6 +203,53 @@ TEST(RenderCommand, WritesTheComposedMapAndRadar) {
   EXPECT_EQ(image.pixelIndex(5 * 24, 10 * 24 + 5), PillboxColour);
   EXPECT_EQ(image.pixelIndex(2 * 24 - 1, 1000), 5);
   EXPECT_EQ(image.pixelIndex(4 * 24 + 30, 4 * 24 + 3), 61);  // W1, icon 1
+}
+
+// --diff OTHER: the picture as without it, with a frame in the selection colour round each cell that
+// differs between OTHER and the scenario (here the jeep's cell in each).
+TEST(RenderCommand, DiffFramesTheChangedCells) {
+  TDataDir d;
+  testutil::TempDir out;
+  std::string other = d.text;
+  const std::string jeep = "0=USSR,JEEP,256,646,";
+  ASSERT_NE(other.find(jeep), std::string::npos);
+  other.replace(other.find(jeep), jeep.size(), "0=USSR,JEEP,256,650,");  // (10, 5) instead of (6, 5)
+  testutil::WriteFile(out.file("other.ini"), other);
+  const std::vector<std::pair<int, int>> cells = {{6, 5}, {10, 5}};
+  for (const TView& view : {TView{0, 0, 400, 300}, TView{100, 60, 300, 200, true}}) {
+    SCOPED_TRACE(view.zoom ? "zoomed" : "plain");
+    TToolArgs args = {"render", d.dir.file("scx01ea.ini"), "--data", d.dir.str(), "-o", out.file("map.png"),
+                      "--diff", out.file("other.ini"), "--view",
+                      std::to_string(view.x) + "," + std::to_string(view.y) + "," + std::to_string(view.w) + "," +
+                          std::to_string(view.h)};
+    if (view.zoom) args.push_back("--zoom");
+    const TToolRun r = RunToolHere(args);
+    ASSERT_EQ(r.code, 0) << r.err;
+    TExpected e = Compose(d.dir.str(), d.text, view);
+    ASSERT_TRUE(e.screen);
+    const int scale = view.zoom ? 2 : 1, size = 24 * scale;
+    for (const auto& [cx, cy] : cells) {
+      const int left = (cx * 24 - view.x) * scale, top = (cy * 24 - view.y) * scale;
+      for (int y = std::max(top, 0); y < top + size && y < e.screen->Height(); ++y)
+        for (int x = std::max(left, 0); x < left + size && x < e.screen->Width(); ++x)
+          if (x == left || y == top || x == left + size - 1 || y == top + size - 1) e.screen->At(x, y) = TMapView::BlockColour;
+    }
+    EXPECT_EQ(ComparePng(out.file("map.png"), *e.screen), "");
+  }
+  // The frame's corner on the plain view and the jeep inside the frame, read back from the file.
+  const TToolRun plain = RunToolHere({"render", d.dir.file("scx01ea.ini"), "--data", d.dir.str(), "-o",
+                                      out.file("whole.png"), "--diff", out.file("other.ini")});
+  ASSERT_EQ(plain.code, 0) << plain.err;
+  QImage image(QString::fromStdString(out.file("whole.png")));
+  EXPECT_EQ(image.pixelIndex(6 * 24, 5 * 24), TMapView::BlockColour);
+  EXPECT_EQ(image.pixelIndex(11 * 24 - 1, 6 * 24 - 1), TMapView::BlockColour);
+  EXPECT_EQ(image.pixelIndex(6 * 24 + 2, 5 * 24 + 7), JeepColour);
+  EXPECT_NE(image.pixelIndex(7 * 24, 5 * 24), TMapView::BlockColour);
+
+  const TToolRun missing = RunToolHere({"render", d.dir.file("scx01ea.ini"), "--data", d.dir.str(), "-o",
+                                        out.file("x.png"), "--diff", out.file("missing.ini")});
+  EXPECT_EQ(missing.code, 2);
+  EXPECT_NE(missing.err.find("cannot read " + out.file("missing.ini")), std::string::npos) << missing.err;
 }
 
 // Misuse: usage and exit 2, nothing written.
@@ -219,14 +273,17 @@ TEST(RenderCommand, MisuseGivesTheUsageAndExit2) {
       {"render", "mix:scx01ea.ini", "--data", data, "-o", png, "--view", "0,0,10x,100"},
       {"render", "mix:scx01ea.ini", "--data", data, "-o", png, "--layers", "lots"},
       {"render", "mix:scx01ea.ini", "--data", data, "-o", png, "--layers"},
+      {"render", "mix:scx01ea.ini", "--data", data, "-o", png, "--diff"},
       {"render", "mix:scx01ea.ini", "--data", data, "-o", png, "--fast"},
+      {"render", "mix:scx01ea.ini", "--data", data, "-o", png, "--zoom", "300"},
+      {"render", "mix:scx01ea.ini", "--data", data, "-o", png, "--zoom", "0"},
   };
   for (const TToolArgs& args : rows) {
     std::string line;
     for (const std::string& a : args) line += a + " ";
     SCOPED_TRACE(line);
-    const TRun r = RunCmd(args);
-    EXPECT_EQ(r.status, 2);
+    const TToolRun r = RunToolHere(args);
+    EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find("usage: velkor-tool render SCENARIO --data DIR -o MAP.png"), std::string::npos) << r.err;
     EXPECT_FALSE(std::filesystem::exists(png));
   }
@@ -258,14 +315,14 @@ TEST(RenderCommand, UnopenableDataSetOrScenarioExits2) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source + " " + row.data);
-    const TRun r = RunCmd({"render", row.source, "--data", row.data, "-o", png});
-    EXPECT_EQ(r.status, 2);
+    const TToolRun r = RunToolHere({"render", row.source, "--data", row.data, "-o", png});
+    EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find(row.message), std::string::npos) << r.err;
     EXPECT_FALSE(std::filesystem::exists(png));
   }
   // A picture that cannot be written.
-  const TRun r = RunCmd({"render", "mix:scx01ea.ini", "--data", d.dir.str(), "-o", out.file("no/such/dir/map.png")});
-  EXPECT_EQ(r.status, 2);
+  const TToolRun r = RunToolHere({"render", "mix:scx01ea.ini", "--data", d.dir.str(), "-o", out.file("no/such/dir/map.png")});
+  EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find("no/such/dir/map.png"), std::string::npos) << r.err;
 }
 
@@ -291,8 +348,8 @@ TEST(RenderCommand, DrawsWhatItCanFromDamagedPictures) {
     d.Write(row.conquer, row.desert);
     if (!row.optional.empty()) testutil::WriteBytes(d.dir.file(row.optional), Damaged());
     testutil::TempDir out;
-    const TRun r = RunCmd({"render", "mix:scx01ea.ini", "--data", d.dir.str(), "-o", out.file("map.png")});
-    EXPECT_EQ(r.status, 0) << r.err;
+    const TToolRun r = RunToolHere({"render", "mix:scx01ea.ini", "--data", d.dir.str(), "-o", out.file("map.png")});
+    EXPECT_EQ(r.code, 0) << r.err;
     if (!row.message.empty()) {
       EXPECT_NE(r.err.find(row.message), std::string::npos) << r.err;
     }
@@ -311,37 +368,37 @@ TEST(RenderCommand, ResaveAndCheckWithTheDataSet) {
     const size_t start = text.find("[STRUCTURES]");
     return start == std::string::npos ? std::string() : text.substr(start, text.find("\r\n\r\n", start) - start);
   };
-  TRun r = RunCmd({"scenario", "resave", in, out.file("plain.ini")});
-  ASSERT_EQ(r.status, 0) << r.err;
+  TToolRun r = RunToolHere({"scenario", "resave", in, out.file("plain.ini")});
+  ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(structures(testutil::ReadFile(out.file("plain.ini"))),
             "[STRUCTURES]\r\n0=USSR,PBOX,256,1285,0,None,1,0\r\n1=USSR,GUN,256,1411,0,None,1,0");
-  r = RunCmd({"scenario", "resave", "--data", d.dir.str(), in, out.file("data.ini")});
-  ASSERT_EQ(r.status, 0) << r.err;
+  r = RunToolHere({"scenario", "resave", "--data", d.dir.str(), in, out.file("data.ini")});
+  ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(structures(testutil::ReadFile(out.file("data.ini"))),
             "[STRUCTURES]\r\n0=USSR,GUN,256,1411,0,None,1,0\r\n1=USSR,PBOX,256,1285,0,None,1,0");
-  r = RunCmd({"scenario", "resave", in, out.file("after.ini"), "--data", d.dir.str()});
-  ASSERT_EQ(r.status, 0) << r.err;
+  r = RunToolHere({"scenario", "resave", in, out.file("after.ini"), "--data", d.dir.str()});
+  ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(testutil::ReadFile(out.file("after.ini")), testutil::ReadFile(out.file("data.ini")));
 
   // check: a clean scenario is clean with the data set; the data set's own messages are not counted.
-  EXPECT_EQ(RunCmd({"scenario", "check", "--data", d.dir.str(), in}).status, 0);
+  EXPECT_EQ(RunToolHere({"scenario", "check", "--data", d.dir.str(), in}).code, 0);
   testutil::WriteBytes(d.dir.file("hires1.mix"), Damaged());
-  r = RunCmd({"scenario", "check", "--data", d.dir.str(), in});
-  EXPECT_EQ(r.status, 0);
+  r = RunToolHere({"scenario", "check", "--data", d.dir.str(), in});
+  EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.err, "Invalid mix format.\nWrong 'hires1.mix'.\n");
 
   // A data set that does not open: exit 2, nothing written; the usage stays as it was.
   testutil::TempDir empty;
-  r = RunCmd({"scenario", "resave", "--data", empty.str(), in, out.file("none.ini")});
-  EXPECT_EQ(r.status, 2);
+  r = RunToolHere({"scenario", "resave", "--data", empty.str(), in, out.file("none.ini")});
+  EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find("vorn1.mix"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(out.file("none.ini")));
-  EXPECT_EQ(RunCmd({"scenario", "check", "--data", empty.str(), in}).status, 2);
+  EXPECT_EQ(RunToolHere({"scenario", "check", "--data", empty.str(), in}).code, 2);
   for (const TToolArgs& args : std::vector<TToolArgs>{{"scenario", "resave", "--data", in, out.file("x.ini")},
                                                       {"scenario", "check", in, "--data"}}) {
-    r = RunCmd(args);
-    EXPECT_EQ(r.status, 2);
+    r = RunToolHere(args);
+    EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.err.rfind("usage: velkor-tool scenario ", 0), 0u) << r.err;
   }
 }

@@ -6,37 +6,18 @@
 #include <vector>
 
 #include "testutil/TestUtil.h"
+#include "testutil/ToolRunner.h"
 #include "tools/ToolCommand.h"
 
-namespace {
-
-struct TToolRun {
-  int code = -1;
-  std::string out, err;
-};
-
-TToolRun Tool(const TToolArgs& args) {
-  std::ostringstream out, err;
-  TToolRun r;
-  r.code = RunTool(args, out, err);
-  r.out = out.str();
-  r.err = err.str();
-  return r;
-}
-
-int Lines(const std::string& text) {
-  int n = 0;
-  for (char c : text) n += c == '\n';
-  return n;
-}
-
-}  // namespace
+using testutil::LineCount;
+using testutil::RunToolHere;
+using testutil::TToolRun;
 
 TEST(ScenarioCommands, ResaveWritesExactlyWhatSavingWrites) {
   testutil::TempDir dir;
   const std::string out = dir.file("out.ini");
   testutil::WriteFile(out, "an older file");
-  const TToolRun r = Tool({"scenario", "resave", testutil::Fixture("scenario/broken_ridge.ini"), out});
+  const TToolRun r = RunToolHere({"scenario", "resave", testutil::Fixture("scenario/broken_ridge.ini"), out});
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out, "");
@@ -45,13 +26,13 @@ TEST(ScenarioCommands, ResaveWritesExactlyWhatSavingWrites) {
   // Resaving the resaved text changes nothing but the empty line that the dropped empty section
   // [Empty] left after [OverlayPack], now the last section written.
   const std::string again = dir.file("again.ini");
-  EXPECT_EQ(Tool({"scenario", "resave", out, again}).code, 0);
+  EXPECT_EQ(RunToolHere({"scenario", "resave", out, again}).code, 0);
   const std::string first = testutil::ReadFile(out);
   EXPECT_EQ(testutil::ReadFile(again), first.substr(0, first.size() - 2));
 }
 
 TEST(ScenarioCommands, CheckReportsACleanLoad) {
-  const TToolRun r = Tool({"scenario", "check", testutil::Fixture("scenario/broken_ridge.ini")});
+  const TToolRun r = RunToolHere({"scenario", "check", testutil::Fixture("scenario/broken_ridge.ini")});
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out, "");
@@ -59,10 +40,10 @@ TEST(ScenarioCommands, CheckReportsACleanLoad) {
 
 TEST(ScenarioCommands, CheckAndResavePrintEveryLoadMessageOneLineEach) {
   const std::string in = testutil::Fixture("scenario/iron_pass.ini");
-  const TToolRun check = Tool({"scenario", "check", in});
+  const TToolRun check = RunToolHere({"scenario", "check", in});
   EXPECT_EQ(check.code, 1);
   EXPECT_EQ(check.out, "");
-  EXPECT_EQ(Lines(check.err), 14);
+  EXPECT_EQ(LineCount(check.err), 14);
   EXPECT_EQ(check.err.rfind("Line skipped [SMUDGE]: 'x=CR1,1,0' - Invalid position.\n", 0), 0u) << check.err;
   EXPECT_NE(check.err.find("Line skipped [TeamTypes]: 'badteam=1,0,7,0,0,-1,-1,1,XX:1,0' - Invalid 9 parameter.\n"),
             std::string::npos);
@@ -71,7 +52,7 @@ TEST(ScenarioCommands, CheckAndResavePrintEveryLoadMessageOneLineEach) {
   // Resave shows the same messages (the references were emptied at load, so saving adds none) and
   // still writes the file.
   testutil::TempDir dir;
-  const TToolRun resave = Tool({"scenario", "resave", in, dir.file("out.ini")});
+  const TToolRun resave = RunToolHere({"scenario", "resave", in, dir.file("out.ini")});
   EXPECT_EQ(resave.code, 0);
   EXPECT_EQ(resave.err, check.err);
   EXPECT_EQ(testutil::ReadBytes(dir.file("out.ini")), testutil::ReadBytes(testutil::Fixture("scenario/iron_pass.resaved.ini")));
@@ -95,9 +76,9 @@ TEST(ScenarioCommands, UnreadableInputOrUnwritableOutputExitTwoWithOneLine) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    const TToolRun run = Tool(r.args);
+    const TToolRun run = RunToolHere(r.args);
     EXPECT_EQ(run.code, 2);
-    EXPECT_EQ(Lines(run.err), 1) << run.err;
+    EXPECT_EQ(LineCount(run.err), 1) << run.err;
     EXPECT_NE(run.err.find(r.mentions), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
   }
@@ -119,19 +100,19 @@ TEST(ScenarioCommands, WrongArgumentsPrintTheUsageAndHelpDescribesTheCommand) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.usage + std::to_string(r.args.size()));
-    const TToolRun run = Tool(r.args);
+    const TToolRun run = RunToolHere(r.args);
     EXPECT_EQ(run.code, 2);
     EXPECT_EQ(run.err, r.usage);
   }
   for (const char* command : {"resave", "check"}) {
     SCOPED_TRACE(command);
-    const TToolRun run = Tool({"scenario", command, "--help"});
+    const TToolRun run = RunToolHere({"scenario", command, "--help"});
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.out.rfind(std::string("usage: velkor-tool scenario ") + command, 0), 0u) << run.out;
     EXPECT_NE(run.out.find("standard error"), std::string::npos);
     EXPECT_NE(run.out.find("Exit 0"), std::string::npos);
   }
-  const TToolRun group = Tool({"scenario", "--help"});
+  const TToolRun group = RunToolHere({"scenario", "--help"});
   EXPECT_EQ(group.code, 0);
   EXPECT_NE(group.out.find("velkor-tool scenario check [--data DIR] IN"), std::string::npos);
   EXPECT_NE(group.out.find("velkor-tool scenario resave [--data DIR] IN OUT"), std::string::npos);

@@ -12,25 +12,15 @@
 
 #include "testutil/DemoDataDir.h"
 #include "testutil/TestUtil.h"
+#include "testutil/ToolRunner.h"
 #include "tools/ToolCommand.h"
 
 namespace fs = std::filesystem;
 
+using testutil::RunToolHere;
+using testutil::TToolRun;
+
 namespace {
-
-struct TToolRun {
-  int code = -1;
-  std::string out, err;
-};
-
-TToolRun Tool(const TToolArgs& args) {
-  std::ostringstream out, err;
-  TToolRun r;
-  r.code = RunTool(args, out, err);
-  r.out = out.str();
-  r.err = err.str();
-  return r;
-}
 
 std::vector<std::string> LinesOf(const std::string& text) {
   std::vector<std::string> lines;
@@ -63,7 +53,7 @@ std::vector<std::string> DemoScenarios(const testutil::TempDir& dir) {
   TToolArgs args = {"mix", "extract", testutil::DemoDataDir() + "/general.mix"};
   args.insert(args.end(), names.begin(), names.end());
   args.insert(args.end(), {"-d", dir.str()});
-  const TToolRun r = Tool(args);
+  const TToolRun r = RunToolHere(args);
   EXPECT_EQ(r.code, 0) << r.err;
   std::vector<std::string> paths;
   for (const std::string& n : names) paths.push_back(dir.file(n));
@@ -90,11 +80,11 @@ TEST(ScenarioLint, EachFixtureGivesExactlyItsFindings) {
       EXPECT_FALSE(expected.empty() && withData.empty()) << "a fixture that shows nothing";
     }
 
-    const TToolRun plain = Tool({"scenario", "lint", fixture.string()});
+    const TToolRun plain = RunToolHere({"scenario", "lint", fixture.string()});
     EXPECT_EQ(plain.out, expected);
     EXPECT_EQ(plain.code, ExpectedCode(expected));
     EXPECT_EQ(plain.err, "");
-    const TToolRun data = Tool({"scenario", "lint", "--data", testutil::DemoDataDir(), fixture.string()});
+    const TToolRun data = RunToolHere({"scenario", "lint", "--data", testutil::DemoDataDir(), fixture.string()});
     EXPECT_EQ(data.out, withData);
     EXPECT_EQ(data.code, ExpectedCode(withData));
   }
@@ -124,7 +114,7 @@ TEST(ScenarioLint, DemoScenariosAndExamplesHaveNoErrorsOrWarnings) {
       SCOPED_TRACE(s + (data ? " with --data" : ""));
       TToolArgs args = {"scenario", "lint", s};
       if (data) args.insert(args.end(), {"--data", testutil::DemoDataDir()});
-      const TToolRun r = Tool(args);
+      const TToolRun r = RunToolHere(args);
       EXPECT_EQ(r.code, 0) << r.out;
       for (const std::string& line : LinesOf(r.out)) EXPECT_TRUE(StartsWith(line, "note: ")) << line;
       EXPECT_EQ(r.err, "");
@@ -150,7 +140,7 @@ TEST(ScenarioLint, MisuseAndUnreadableInputExitWithTwo) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    const TToolRun run = Tool(r.args);
+    const TToolRun run = RunToolHere(r.args);
     EXPECT_EQ(run.code, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(StartsWith(run.err, r.errStart)) << run.err;
@@ -180,7 +170,7 @@ TEST(ToolCommands, NearMissCommandsAreSuggested) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.args[0] + (r.args.size() > 1 ? " " + r.args[1] : ""));
-    const TToolRun run = Tool(r.args);
+    const TToolRun run = RunToolHere(r.args);
     EXPECT_EQ(run.code, 2);
     EXPECT_EQ(run.out, "");
     const std::vector<std::string> lines = LinesOf(run.err);
@@ -194,7 +184,7 @@ TEST(ToolCommands, NearMissCommandsAreSuggested) {
 }
 
 TEST(ToolCommands, VersionIsOneLine) {
-  const TToolRun run = Tool({"--version"});
+  const TToolRun run = RunToolHere({"--version"});
   EXPECT_EQ(run.code, 0);
   EXPECT_EQ(run.err, "");
   ASSERT_EQ(LinesOf(run.out).size(), 1u);

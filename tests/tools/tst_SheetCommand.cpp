@@ -18,21 +18,14 @@
 #include "graphics/SpriteWriter.h"
 #include "graphics/TemplateFile.h"
 #include "testutil/TestUtil.h"
+#include "testutil/ToolRunner.h"
 #include "tools/ToolCommand.h"
-#include "tools/demodata/ContactSheet.h"
+#include "demodata/ContactSheet.h"
+
+using testutil::RunToolHere;
+using testutil::TToolRun;
 
 namespace {
-
-struct TRun {
-  int Status;
-  std::string Out, Err;
-};
-
-TRun RunCommand(const TToolArgs& args) {
-  std::ostringstream out, err;
-  const int status = RunTool(args, out, err);
-  return {status, out.str(), err.str()};
-}
 
 // A w x h picture whose pixels are a pattern of palette indices that occurs nowhere else: no two
 // neighbouring pixels alike, and colour 0 (transparent) inside, which the sheet must still show.
@@ -96,9 +89,9 @@ protected:
 };
 
 TEST_F(SheetCommand, DrawsEachPictureOpaqueAndTemplatesInTheirShape) {
-  const TRun r = RunCommand({"mix", "sheet", archive, "-o", png});
-  ASSERT_EQ(r.Status, 0) << r.Err;
-  EXPECT_NE(r.Out.find("2 pictures"), std::string::npos) << r.Out;
+  const TToolRun r = RunToolHere({"mix", "sheet", archive, "-o", png});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("2 pictures"), std::string::npos) << r.out;
   const QImage sheet = Load(png);
   ASSERT_EQ(sheet.colorCount(), PaletteColours);
   EXPECT_EQ(sheet.color(0), qRgb(0, 0, 0));
@@ -118,8 +111,8 @@ TEST_F(SheetCommand, DrawsEachPictureOpaqueAndTemplatesInTheirShape) {
 }
 
 TEST_F(SheetCommand, FramesOptionShowsEveryFrame) {
-  const TRun r = RunCommand({"mix", "sheet", "--frames", archive, "-o", png});
-  ASSERT_EQ(r.Status, 0) << r.Err;
+  const TToolRun r = RunToolHere({"mix", "sheet", "--frames", archive, "-o", png});
+  ASSERT_EQ(r.code, 0) << r.err;
   const QImage sheet = Load(png);
   for (int k = 0; k < 3; ++k) EXPECT_TRUE(Find(sheet, Pattern(20, 16, 1 + k), 20, 16)) << "frame " << k;
   EXPECT_TRUE(Find(sheet, Pattern(24, 24, 42), 24, 24));
@@ -131,8 +124,8 @@ TEST_F(SheetCommand, LooksInsideNestedArchivesAndKeepsToTheWidth) {
   const char* ids[] = {"1TNK", "2TNK", "3TNK", "4TNK", "APC", "JEEP", "HARV", "ARTY", "MCV", "V2RL", "TRUK", "MNLY"};
   for (int i = 0; i < 12; ++i) inner.push_back({std::string(ids[i]) + ".SHP", Sprite(30, 30, 1, 100 + i)});
   testutil::WriteBytes(archive, Archive({{"inner.mix", Archive(inner)}}));
-  const TRun r = RunCommand({"mix", "sheet", archive, "--in", "inner.mix", "-o", png, "--width", "200"});
-  ASSERT_EQ(r.Status, 0) << r.Err;
+  const TToolRun r = RunToolHere({"mix", "sheet", archive, "--in", "inner.mix", "-o", png, "--width", "200"});
+  ASSERT_EQ(r.code, 0) << r.err;
   const QImage sheet = Load(png);
   EXPECT_LE(sheet.width(), 200);
   for (int i = 0; i < 12; ++i) EXPECT_TRUE(Find(sheet, Pattern(30, 30, 100 + i), 30, 30)) << ids[i];
@@ -161,9 +154,9 @@ TEST_F(SheetCommand, ExitCodesAndNoFileOnFailure) {
     std::string line;
     for (const std::string& a : row.Args) line += a + " ";
     SCOPED_TRACE(line);
-    const TRun r = RunCommand(row.Args);
-    EXPECT_EQ(r.Status, row.Status) << r.Err;
-    EXPECT_FALSE(r.Err.empty());
+    const TToolRun r = RunToolHere(row.Args);
+    EXPECT_EQ(r.code, row.Status) << r.err;
+    EXPECT_FALSE(r.err.empty());
     EXPECT_FALSE(std::filesystem::exists(png));
   }
 }
@@ -190,11 +183,11 @@ TEST_F(SheetCommand, FramesOfAHugeSpriteAreBoundedWithAMessage) {
   testutil::WriteBytes(archive, Archive({{"E1.SHP", sprite}}));
   ASSERT_LT(std::filesystem::file_size(archive), 530000u);
 
-  const TRun r = RunCommand({"mix", "sheet", archive, "--frames", "-o", png});
-  EXPECT_EQ(r.Status, 0) << r.Err;
-  EXPECT_NE(r.Err.find("hold more than 67108864 pixels, the most one sheet shows; the sheet has the first 4 of them"),
+  const TToolRun r = RunToolHere({"mix", "sheet", archive, "--frames", "-o", png});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.err.find("hold more than 67108864 pixels, the most one sheet shows; the sheet has the first 4 of them"),
             std::string::npos)
-      << r.Err;
+      << r.err;
   const QSize size = QImageReader(QString::fromStdString(png)).size();
   EXPECT_GT(size.width(), Side);
   EXPECT_LE(static_cast<int64_t>(size.width()) * size.height(), SheetMaxPixels);

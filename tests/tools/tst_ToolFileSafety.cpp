@@ -21,31 +21,16 @@
 #include "archive/MixWriter.h"
 #include "testutil/DemoDataDir.h"
 #include "testutil/TestUtil.h"
+#include "testutil/ToolRunner.h"
 #include "tools/ToolCommand.h"
 
 namespace fs = std::filesystem;
 
+using testutil::LineCount;
+using testutil::RunToolHere;
+using testutil::TToolRun;
+
 namespace {
-
-struct TRun {
-  int status = -1;
-  std::string out, err;
-};
-
-TRun RunCmd(const TToolArgs& args) {
-  std::ostringstream out, err;
-  TRun r;
-  r.status = RunTool(args, out, err);
-  r.out = out.str();
-  r.err = err.str();
-  return r;
-}
-
-int Lines(const std::string& text) {
-  int n = 0;
-  for (char c : text) n += c == '\n';
-  return n;
-}
 
 // The command run in a child process whose files may not grow past `limit` bytes, as on a full disk
 // or past a quota: writes fail with "File too large" instead of a signal. The child's exit status.
@@ -103,10 +88,10 @@ TEST(ToolFileSafety, BuildRefusesToPackItsOwnOutput) {
       if (encrypted) args.push_back("--encrypted");
       args.push_back(r.out);
       args.insert(args.end(), r.files.begin(), r.files.end());
-      const TRun run = RunCmd(args);
-      EXPECT_EQ(run.status, 1);
+      const TToolRun run = RunToolHere(args);
+      EXPECT_EQ(run.code, 1);
       EXPECT_NE(run.err.find(r.message), std::string::npos) << run.err;
-      EXPECT_EQ(Lines(run.err), 1) << run.err;
+      EXPECT_EQ(LineCount(run.err), 1) << run.err;
     }
     EXPECT_EQ(testutil::ReadFile(a), "alpha");
     EXPECT_EQ(testutil::ReadFile(b), "beta");
@@ -131,8 +116,8 @@ TEST(ToolFileSafety, BuildChecksEveryInputBeforeTouchingTheOldArchive) {
       TToolArgs args = {"mix", "build"};
       if (encrypted) args.push_back("--encrypted");
       args.insert(args.end(), {out, good, input});
-      const TRun run = RunCmd(args);
-      EXPECT_EQ(run.status, 1);
+      const TToolRun run = RunToolHere(args);
+      EXPECT_EQ(run.code, 1);
       EXPECT_NE(run.err.find("Can't open file " + input + "."), std::string::npos) << run.err;
       EXPECT_EQ(testutil::ReadFile(out), old);
     }
@@ -191,8 +176,8 @@ TEST(ToolFileSafety, ExtractNeverWritesThroughASymbolicLink) {
   const std::string victim = dir.file("outside/precious.txt");
   testutil::WriteFile(victim, "precious");
   fs::create_symlink(victim, dir.file("into/rules.ini"));
-  const TRun run = RunCmd({"mix", "extract", dir.file("a.mix"), "rules.ini", "-d", dir.file("into")});
-  EXPECT_EQ(run.status, 0) << run.err;
+  const TToolRun run = RunToolHere({"mix", "extract", dir.file("a.mix"), "rules.ini", "-d", dir.file("into")});
+  EXPECT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(testutil::ReadFile(victim), "precious");
   EXPECT_FALSE(fs::is_symlink(dir.file("into/rules.ini")));
   EXPECT_EQ(testutil::ReadFile(dir.file("into/rules.ini")), "from the archive");
@@ -200,8 +185,8 @@ TEST(ToolFileSafety, ExtractNeverWritesThroughASymbolicLink) {
   // An entry named like the archive, extracted beside it, would replace the archive itself.
   const std::vector<uint8_t> self = EncryptedArchive({{"self.mix", Bytes("entry")}, {"b.txt", Bytes("b")}});
   testutil::WriteBytes(dir.file("self.mix"), self);
-  const TRun refused = RunCmd({"mix", "extract", dir.file("self.mix"), "self.mix", "b.txt", "-d", dir.str()});
-  EXPECT_EQ(refused.status, 1);
+  const TToolRun refused = RunToolHere({"mix", "extract", dir.file("self.mix"), "self.mix", "b.txt", "-d", dir.str()});
+  EXPECT_EQ(refused.code, 1);
   EXPECT_NE(refused.err.find("it is the archive being read"), std::string::npos) << refused.err;
   EXPECT_EQ(testutil::ReadBytes(dir.file("self.mix")), self);
   EXPECT_EQ(testutil::ReadFile(dir.file("b.txt")), "b");
@@ -235,16 +220,16 @@ TEST(ToolFileSafety, InputsAreRegularFilesOfBoundedSize) {
       SCOPED_TRACE(command + " " + r.path);
       TToolArgs args = {"scenario", command, r.path};
       if (command == "resave") args.push_back(dir.file("out.ini"));
-      const TRun run = RunCmd(args);
-      EXPECT_EQ(run.status, 2);
-      EXPECT_EQ(Lines(run.err), 1) << run.err;
+      const TToolRun run = RunToolHere(args);
+      EXPECT_EQ(run.code, 2);
+      EXPECT_EQ(LineCount(run.err), 1) << run.err;
       EXPECT_NE(run.err.find("cannot read " + r.path + ": " + r.reason), std::string::npos) << run.err;
       EXPECT_FALSE(fs::exists(dir.file("out.ini")));
     }
   for (const std::string& archive : {std::string("/dev/zero"), dir.file("pipe")}) {
     SCOPED_TRACE(archive);
-    EXPECT_EQ(RunCmd({"mix", "list", archive}).status, 1);
-    EXPECT_EQ(RunCmd({"mix", "sheet", archive, "-o", dir.file("s.png")}).status, 2);
+    EXPECT_EQ(RunToolHere({"mix", "list", archive}).code, 1);
+    EXPECT_EQ(RunToolHere({"mix", "sheet", archive, "-o", dir.file("s.png")}).code, 2);
   }
 }
 
@@ -255,8 +240,8 @@ TEST(ToolFileSafety, ResaveWritesOutputNamesOfEveryValidLength) {
   for (const size_t length : {size_t{248}, size_t{255}}) {
     SCOPED_TRACE(length);
     const std::string out = dir.file(std::string(length - 4, 's') + ".ini");
-    const TRun run = RunCmd({"scenario", "resave", scenario, out});
-    EXPECT_EQ(run.status, 0) << run.err;
+    const TToolRun run = RunToolHere({"scenario", "resave", scenario, out});
+    EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(testutil::ReadFile(out), testutil::ReadFile(testutil::Fixture("scenario/iron_pass.resaved.ini")));
   }
 }
@@ -270,8 +255,8 @@ TEST(ToolFileSafety, ListShowsEveryControlByteOfANameEscaped) {
   std::vector<std::pair<std::string, std::vector<uint8_t>>> entries;
   for (const std::string& n : names) entries.push_back({n, Bytes("x")});
   testutil::WriteBytes(dir.file("names.mix"), EncryptedArchive(entries));
-  const TRun run = RunCmd({"mix", "list", dir.file("names.mix")});
-  ASSERT_EQ(run.status, 0) << run.err;
+  const TToolRun run = RunToolHere({"mix", "list", dir.file("names.mix")});
+  ASSERT_EQ(run.code, 0) << run.err;
   for (const unsigned char c : run.out) EXPECT_FALSE(c < 0x20 && c != '\n') << int(c);
   for (const unsigned char c : run.out) EXPECT_FALSE(c >= 0x7F && c <= 0x9F) << int(c);
   for (const std::string& s : shown) EXPECT_NE(run.out.find(" " + s + "\n"), std::string::npos) << s;
@@ -291,8 +276,8 @@ TEST(ToolFileSafety, AnEscapingExceptionIsAOneLineError) {
   };
   for (const Row& r : {Row{"memory", "velkor-tool test-throw memory: not enough memory for this input\n"},
                        Row{"other", "velkor-tool test-throw other: broken input\n"}}) {
-    const TRun run = RunCmd({"test-throw", r.word});
-    EXPECT_EQ(run.status, 2);
+    const TToolRun run = RunToolHere({"test-throw", r.word});
+    EXPECT_EQ(run.code, 2);
     EXPECT_EQ(run.err, r.line);
   }
 }
@@ -305,8 +290,8 @@ TEST(ToolFileSafety, ArchiveScenariosAreHeldToTheDocumentLimit) {
     fs::copy_file(e.path(), dir.path() / e.path().filename());
   const std::vector<uint8_t> huge((16u << 20) + 1, ' ');
   testutil::WriteBytes(dir.file("general.mix"), EncryptedArchive({{"scx99ea.ini", huge}}));
-  const TRun run = RunCmd({"render", "mix:scx99ea.ini", "--data", dir.str(), "-o", dir.file("map.png")});
-  EXPECT_EQ(run.status, 2);
+  const TToolRun run = RunToolHere({"render", "mix:scx99ea.ini", "--data", dir.str(), "-o", dir.file("map.png")});
+  EXPECT_EQ(run.code, 2);
   EXPECT_NE(run.err.find("cannot read scx99ea.ini from the scenario archive: larger than 16 MB"), std::string::npos)
       << run.err;
   EXPECT_FALSE(fs::exists(dir.file("map.png")));
