@@ -64,9 +64,10 @@ TScratch& Scratch() {
 }
 
 void export_whole_map(benchmark::State& state) {
-  TBusyMap& map = BusyMap();
-  if (!map.ok() || Scratch().dir.empty()) {
-    state.SkipWithError(map.ok() ? "no scratch directory" : map.error().c_str());
+  TBusyMap* map = BusyMapFor(state);
+  if (!map) return;
+  if (Scratch().dir.empty()) {
+    state.SkipWithError("no scratch directory");
     return;
   }
   TRecordingSink sink;
@@ -76,7 +77,7 @@ void export_whole_map(benchmark::State& state) {
   size_t bytes = 0;
   for (auto _ : state) {
     const double start = ProcessSeconds();
-    const TRawImage* picture = ComposeMapImage(view, map.scenario(), map.cache(), WholeMapImage(view.VisibleMask));
+    const TRawImage* picture = ComposeMapImage(view, map->scenario(), map->cache(), WholeMapImage(view.VisibleMask));
     std::string error;
     if (!picture || !WritePng(path, *picture, error)) {
       state.SkipWithError(("the export failed: " + error).c_str());
@@ -91,15 +92,12 @@ BENCHMARK(export_whole_map)->Name("export/whole_map_png")->Unit(benchmark::kMill
 
 // The share of the PNG encoding: the composed whole map encoded in memory.
 void encode_whole_map(benchmark::State& state) {
-  TBusyMap& map = BusyMap();
-  if (!map.ok()) {
-    state.SkipWithError(map.error().c_str());
-    return;
-  }
+  TBusyMap* map = BusyMapFor(state);
+  if (!map) return;
   TRecordingSink sink;
   TScopedMessageSink scope(&sink);
   TMapView view;
-  const TRawImage* picture = ComposeMapImage(view, map.scenario(), map.cache(), WholeMapImage(view.VisibleMask));
+  const TRawImage* picture = ComposeMapImage(view, map->scenario(), map->cache(), WholeMapImage(view.VisibleMask));
   if (!picture) {
     state.SkipWithError("the map cannot be drawn");
     return;

@@ -126,11 +126,8 @@ void scroll_blit(benchmark::State& state) {
 BENCHMARK(scroll_blit)->Name("paint/scroll_blit")->Unit(benchmark::kMillisecond);
 
 void compose_at_zoom(benchmark::State& state) {
-  TBusyMap& map = BusyMap();
-  if (!map.ok()) {
-    state.SkipWithError(map.error().c_str());
-    return;
-  }
+  TBusyMap* map = BusyMapFor(state);
+  if (!map) return;
   TMapView view;
   SetPoint(view.ViewOrigin, 200, 300);
   if (!view.SetZoomPercent(static_cast<int32_t>(state.range(0)))) {
@@ -139,7 +136,7 @@ void compose_at_zoom(benchmark::State& state) {
   }
   view.SetImageSize(Width, Height);
   for (auto _ : state) {
-    view.DrawScreen(map.scenario(), map.cache());
+    view.DrawScreen(map->scenario(), map->cache());
     benchmark::DoNotOptimize(view.ScreenBuffer()->Pixels());
   }
 }

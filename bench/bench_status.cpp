@@ -12,18 +12,15 @@
 namespace {
 
 void StatusUpdate(benchmark::State& state) {
-  TBusyMap& busy = BusyMap();
-  if (!busy.ok()) {
-    state.SkipWithError(busy.error().c_str());
-    return;
-  }
+  TBusyMap* busy = BusyMapFor(state);
+  if (!busy) return;
   // A diagonal walk that visits every row and many columns, objects and bare ground alike.
   int32_t step = 0;
   size_t length = 0;
   for (auto _ : state) {
     const int32_t x = (step * 37) % 128, y = step % 128;
     ++step;
-    const std::string text = CellInfoText(busy.scenario(), x, y, TMapView::DefaultVisibleMask);
+    const std::string text = CellInfoText(busy->scenario(), x, y, TMapView::DefaultVisibleMask);
     length += text.size();
     benchmark::DoNotOptimize(text.data());
   }
