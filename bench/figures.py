@@ -38,6 +38,10 @@ def cpu_ns(b):
     return float(b["cpu_time"]) * TIME_UNITS[b.get("time_unit", "ns")]
 
 
+def real_ns(b):
+    return float(b["real_time"]) * TIME_UNITS[b.get("time_unit", "ns")]
+
+
 def value(b, unit):
     if unit.endswith("(wall)"):
         return float(b["real_time"]) * TIME_UNITS[b.get("time_unit", "ns")] / TIME_UNITS[unit[:-6]]
@@ -68,7 +72,8 @@ def main(argv):
             try:
                 if kind == "ratio":
                     num, den = results[words[2]], results[words[3]]
-                    print(f"ratio {name} {cpu_ns(num) / cpu_ns(den):.3g}")
+                    time = real_ns if words[4:5] == ["real"] else cpu_ns
+                    print(f"ratio {name} {time(num) / time(den):.3g}")
                 elif kind == "figure":
                     unit = words[3].removesuffix("(wall)")
                     print(f"figure {name} {value(results[words[2]], words[3]):.4g} {unit}")
