@@ -105,7 +105,7 @@ int ScenarioLintCommand(const TToolArgs& arguments, std::ostream& out, std::ostr
     if (!LoadScenario("scenario lint", args[0], scenario, err)) return 2;
   }
   std::vector<TLintFinding> findings;
-  for (const std::string& message : loading.Texts()) findings.push_back(LoadFinding(message));
+  for (const TLoadMessage& message : loading.LoadMessages()) findings.push_back(LoadFinding(message));
   std::vector<TLintFinding> checks = LintScenario(scenario);
   findings.insert(findings.end(), std::make_move_iterator(checks.begin()), std::make_move_iterator(checks.end()));
   SortFindings(findings);
