@@ -8,8 +8,8 @@
 #include <system_error>
 
 #include "archive/MixFile.h"
-#include "archive/gui/MixBuilderForm.h"
-#include "archive/gui/MixExplorerForm.h"
+#include "archivewin/MixBuilderForm.h"
+#include "archivewin/MixExplorerForm.h"
 #include "core/Messages.h"
 #include "core/ReadWholeFile.h"
 #include "core/ReplaceFile.h"

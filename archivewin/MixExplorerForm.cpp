@@ -1,4 +1,4 @@
-#include "archive/gui/MixExplorerForm.h"
+#include "archivewin/MixExplorerForm.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -11,11 +11,20 @@
 #include <QVBoxLayout>
 
 #include "archive/MixBrowser.h"
+#include "core/Messages.h"
 
 namespace {
 
 QString Latin1Text(const std::string& text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Expand asks before it replaces a file.
+void AskBeforeReplacing(TMixBrowser& browser) {
+  browser.SetReplaceQuestion([](const std::string& path) {
+    return AskMessage("The file " + path + " already exists. Replace it?", "Expand", TMsgButtons::YesNo) ==
+           TModalResult::Yes;
+  });
 }
 
 }  // namespace
@@ -88,6 +97,7 @@ bool TExploreMix::Explore() {
 bool TExploreMix::ExplorePath(const QString& path) {
   LeaveAll();
   auto browser = std::make_unique<TMixBrowser>();
+  AskBeforeReplacing(*browser);
   if (!browser->Open(path.toStdString())) return false;
   levels_.push_back(std::move(browser));
   Edit1->clear();
@@ -142,6 +152,7 @@ void TExploreMix::OpenRow(int row) {
   TMixBrowser* b = Current();
   if (!b || row < 0) return;
   auto inner = std::make_unique<TMixBrowser>();
+  AskBeforeReplacing(*inner);
   if (!inner->OpenEntry(*b, row)) return;
   levels_.push_back(std::move(inner));
   FillList(-1);
