@@ -138,7 +138,7 @@ TEST(ScenarioLint, DemoScenariosAndExamplesHaveNoErrorsOrWarnings) {
       for (const std::string& line : LinesOf(r.out)) EXPECT_TRUE(StartsWith(line, "note: ")) << line;
       EXPECT_EQ(r.err, "");
       args[1] = "check";
-      const TToolRun check = Tool(args);
+      const TToolRun check = RunToolHere(args);
       EXPECT_EQ(check.code, 0) << check.err;
       EXPECT_EQ(check.err, "");
     }
@@ -160,7 +160,7 @@ TEST(ScenarioCommands, EveryKindOfLineEndReadsAsCrLf) {
     const std::string crlf = dir.file("crlf.ini");
     testutil::WriteFile(crlf, JoinLines(lines, [](size_t, const std::string&) { return "\r\n"; }));
     const std::string saved = dir.file("crlf.saved");
-    ASSERT_EQ(Tool({"scenario", "resave", "--data", testutil::DemoDataDir(), crlf, saved}).code, 0);
+    ASSERT_EQ(RunToolHere({"scenario", "resave", "--data", testutil::DemoDataDir(), crlf, saved}).code, 0);
     const std::string expected = testutil::ReadFile(saved);
     bool inUnits = false;
     const std::vector<std::pair<const char*, std::function<std::string(size_t, const std::string&)>>> variants = {
@@ -177,10 +177,10 @@ TEST(ScenarioCommands, EveryKindOfLineEndReadsAsCrLf) {
       SCOPED_TRACE(what);
       const std::string copy = dir.file("copy.ini");
       testutil::WriteFile(copy, JoinLines(lines, end));
-      const TToolRun check = Tool({"scenario", "check", "--data", testutil::DemoDataDir(), copy});
+      const TToolRun check = RunToolHere({"scenario", "check", "--data", testutil::DemoDataDir(), copy});
       EXPECT_EQ(check.code, 0) << check.err;
       const std::string out = dir.file("copy.saved");
-      ASSERT_EQ(Tool({"scenario", "resave", "--data", testutil::DemoDataDir(), copy, out}).code, 0);
+      ASSERT_EQ(RunToolHere({"scenario", "resave", "--data", testutil::DemoDataDir(), copy, out}).code, 0);
       EXPECT_EQ(testutil::ReadFile(out), expected);
     }
   }
