@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/Latin1.h"
+#include "dialogs/ResultList.h"
 
 namespace {
 
@@ -31,16 +32,7 @@ TFindResultsForm::TFindResultsForm(QWidget* parent) : QWidget(parent, Qt::Window
   setWindowTitle("Find results");
   Heading = new QLabel(this);
   Heading->setObjectName("Heading");
-  List = new QTreeWidget(this);
-  List->setObjectName("MatchList");
-  List->setColumnCount(3);
-  List->setHeaderLabels({"Kind", "Cell", "Object"});
-  List->setRootIsDecorated(false);
-  List->setUniformRowHeights(true);
-  List->setSelectionMode(QAbstractItemView::SingleSelection);
-  List->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-  List->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-  List->header()->setStretchLastSection(true);
+  List = NewResultList(this, "MatchList", {"Kind", "Cell", "Object"});
   Summary = new QLabel(this);
   Summary->setObjectName("Summary");
   PreviousButton = new QPushButton("Previous", this);
