@@ -98,14 +98,3 @@ size_t TBlowfish::Decrypt(const uint8_t* source, size_t length, uint8_t* dest) c
 size_t TBlowfish::Encrypt(const uint8_t* source, size_t length, uint8_t* dest) const {
   return Process(source, length, dest, true);
 }
-
-TBlowfish& BlowfishContext() {
-  static TBlowfish context;
-  return context;
-}
-
-void BlowfishSetKey(const uint8_t* key, size_t length) { BlowfishContext().SetKey(key, length); }
-
-size_t BlowfishDecrypt(const uint8_t* source, size_t length, uint8_t* dest) {
-  return BlowfishContext().Decrypt(source, length, dest);
-}

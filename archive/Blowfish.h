@@ -49,7 +49,3 @@ private:
 extern const uint32_t BlowfishInitialP[TBlowfish::PWords];
 extern const uint32_t BlowfishInitialS[TBlowfish::SBoxes][TBlowfish::SBoxWords];
 
-// The one context the archive reader keys for each archive it opens, and shorthands on it.
-TBlowfish& BlowfishContext();
-void BlowfishSetKey(const uint8_t* key, size_t length);
-size_t BlowfishDecrypt(const uint8_t* source, size_t length, uint8_t* dest);

@@ -62,15 +62,18 @@ bool TMixBrowser::Open(const std::string& path) {
 
 bool TMixBrowser::OpenEntry(TMixBrowser& parent, int32_t row) {
   Reset();
-  const TEMFileCollection& entries = parent.Explorer().Entries();
+  const TMixEntryList& entries = parent.Explorer().Entries();
   if (row < 0 || row >= entries.Count()) return false;
   const std::string entryName = entries.File(row)->Name;
   title_ = parent.Title() + " > " + PrintableName(entryName);
   std::vector<uint8_t> bytes;
   if (!parent.ReadEntry(row, bytes)) return false;
-  // The names file of an inner archive lies beside the outer one, under the entry's file name.
+  // The names file of an inner archive lies beside the outer one, under the entry's file name; a
+  // name that is not a plain file name ("../../HG.MIX") names no file, and the archive has none.
   const std::string fileName = parent.Explorer().ExpandFileName(row);
-  const std::string path = (std::filesystem::path(parent.Path()).parent_path() / fileName).string();
+  const std::string path = IsSafeFileName(fileName) && !parent.Path().empty()
+                               ? (std::filesystem::path(parent.Path()).parent_path() / fileName).string()
+                               : std::string();
   return OpenBytes(std::move(bytes), path, PrintableName(entryName));
 }
 
@@ -138,18 +141,18 @@ bool TMixBrowser::LoadPlainBytes(const std::string& path) {
   return true;
 }
 
-std::vector<const TEMFileCollection::TFile*> TMixBrowser::Index() const {
-  const TEMFileCollection& list = explorer_.Entries();
-  std::vector<const TEMFileCollection::TFile*> rows(static_cast<size_t>(list.Count()), nullptr);
+std::vector<const TMixEntryList::TFile*> TMixBrowser::Index() const {
+  const TMixEntryList& list = explorer_.Entries();
+  std::vector<const TMixEntryList::TFile*> rows(static_cast<size_t>(list.Count()), nullptr);
   for (int32_t row = 0; row < list.Count(); ++row) {
-    const TEMFileCollection::TFile* f = list.File(row);
+    const TMixEntryList::TFile* f = list.File(row);
     if (f->Position >= 0 && f->Position < list.Count()) rows[static_cast<size_t>(f->Position)] = f;
   }
   std::erase(rows, nullptr);
   return rows;
 }
 
-bool TMixBrowser::Inside(const TEMFileCollection::TFile& entry) const {
+bool TMixBrowser::Inside(const TMixEntryList::TFile& entry) const {
   if (encrypted_) {
     if (entry.Position < 0 || entry.Position >= encrypted_->EntryCount) return false;
     return encrypted_->EntryInside(encrypted_->Entries[static_cast<size_t>(entry.Position)]);
@@ -170,9 +173,9 @@ bool TMixBrowser::Inside(const TEMFileCollection::TFile& entry) const {
 
 bool TMixBrowser::ReadEntry(int32_t row, std::vector<uint8_t>& out) {
   out.clear();
-  const TEMFileCollection& list = explorer_.Entries();
+  const TMixEntryList& list = explorer_.Entries();
   if (!open_ || row < 0 || row >= list.Count()) return false;
-  const TEMFileCollection::TFile& f = *list.File(row);
+  const TMixEntryList::TFile& f = *list.File(row);
   if (encrypted_) return encrypted_->GetEntry(f.Position, out);
   if (!plainInMemory_) return explorer_.ReadEntry(row, out);
   if (!Inside(f)) {
@@ -187,8 +190,8 @@ bool TMixBrowser::ReadEntry(int32_t row, std::vector<uint8_t>& out) {
 bool TMixBrowser::Get(const std::string& name, std::vector<uint8_t>& out, bool& found) {
   found = false;
   const uint32_t id = MixId(name);
-  const TEMFileCollection& list = explorer_.Entries();
-  for (const TEMFileCollection::TFile* f : Index()) {
+  const TMixEntryList& list = explorer_.Entries();
+  for (const TMixEntryList::TFile* f : Index()) {
     if (f->Id != id) continue;
     found = true;
     for (int32_t row = 0; row < list.Count(); ++row)
@@ -207,6 +210,7 @@ bool TMixBrowser::Expand(int32_t row, const std::string& directory) {
   }
   std::vector<uint8_t> data;
   if (!ReadEntry(row, data)) return false;
+  if (!explorer_.MayReplace(directory + fileName)) return false;
   if (!ReplaceFile(directory + fileName, data)) {
     ShowMessage("There was an error writing the file " + fileName + ".");
     return false;

@@ -9,11 +9,12 @@
 //
 // Names are recovered as the explorer does (TMixExplorer): the names entry, else the names file
 // (the archive's path with ".hdr"; for an archive inside another one, the entry's file name in the
-// outer archive's directory), and the scan over the game's scenario file names. A plain archive
-// file is read piece by piece; encrypted archives are read through TMixFile; an archive inside
-// another is read into memory.
+// outer archive's directory when that name is a plain file name, otherwise none), and the scan over
+// the game's scenario file names. A plain archive file is read piece by piece; encrypted archives
+// are read through TMixFile; an archive inside another is read into memory.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,15 +54,20 @@ public:
   // Find, as the explorer's: the row, -1 (an empty name without a message, "Not found." otherwise).
   int32_t Find(const std::string& name) { return explorer_.Find(name); }
   // The index entries in file order.
-  std::vector<const TEMFileCollection::TFile*> Index() const;
+  std::vector<const TMixEntryList::TFile*> Index() const;
   // Whether the entry's data lies inside the archive.
-  bool Inside(const TEMFileCollection::TFile& entry) const;
+  bool Inside(const TMixEntryList::TFile& entry) const;
 
   // The data of a row. False with a message when it cannot be read.
   bool ReadEntry(int32_t row, std::vector<uint8_t>& out);
   // The data of the first entry in file order with the id of `name`. False when there is none
   // (found false, nothing shown) or it cannot be read (a message was shown).
   bool Get(const std::string& name, std::vector<uint8_t>& out, bool& found);
+  // Asked before Expand replaces a file that exists (TMixExplorer::ReplaceQuestion); without it,
+  // existing files are kept.
+  void SetReplaceQuestion(std::function<bool(const std::string& path)> question) {
+    explorer_.ReplaceQuestion = std::move(question);
+  }
   // Expand: writes the row's data to directory + its file name (TMixExplorer::ExpandFileName: the
   // name must be a plain file name) replacing any old file whole, and shows "Saved as <file>" with
   // an empty caption. False with a message on failure; nothing without a valid row.

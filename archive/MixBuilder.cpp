@@ -40,7 +40,7 @@ int32_t TMixBuilder::AddFiles(const std::string& directory, const std::vector<st
                   " and the files after it were not added.");
       break;
     }
-    auto* file = new TCMFileCollection::TFile;
+    auto* file = new TMixSourceList::TFile;
     file->Name = MixUpperCase(text);
     file->Directory = shownDirectory;
     file->Id = id;
@@ -75,7 +75,7 @@ bool TMixBuilder::CheckFiles(const std::string& path) const {
   const bool outExists = ::stat(path.c_str(), &out) == 0;
   uint64_t total = 0;
   for (int32_t i = 0; i < files_.Count(); ++i) {
-    const TCMFileCollection::TFile& file = *files_.File(i);
+    const TMixSourceList::TFile& file = *files_.File(i);
     TFileHandle in(OpenRegularFile(file.Path, nullptr, UINT64_MAX));
     struct stat st {};
     if (!in || ::fstat(::fileno(in.get()), &st) != 0) {
@@ -121,7 +121,7 @@ bool TMixBuilder::Assemble(const std::string& path) {
   std::vector<uint8_t> block(CopyBlockSize);
   uint64_t body = 0;
   for (int32_t i = 0; i < n; ++i) {
-    const TCMFileCollection::TFile& file = *files_.File(i);
+    const TMixSourceList::TFile& file = *files_.File(i);
     TFileHandle in(OpenRegularFile(file.Path, nullptr, UINT64_MAX));
     if (!in) return fail("Can't open file " + file.Path + ".");
     uint64_t size = 0;

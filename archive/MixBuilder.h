@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "archive/CMFileCollection.h"
+#include "archive/MixSourceList.h"
 
 class TMixBuilder {
 public:
@@ -46,8 +46,8 @@ public:
   // message, and any old archive at path stays as it was. True when it was written.
   bool Assemble(const std::string& path);
 
-  const TCMFileCollection& Files() const { return files_; }
+  const TMixSourceList& Files() const { return files_; }
 
 private:
-  TCMFileCollection files_;
+  TMixSourceList files_;
 };

@@ -87,9 +87,9 @@ void TMixExplorer::LoadIndex(const std::vector<TMixIndexEntry>& index, const std
   entries_.FreeAll();
   newNames_ = false;
   path_ = archivePath;
-  TEMFileCollection::TFile* last = nullptr;
+  TMixEntryList::TFile* last = nullptr;
   for (size_t i = 0; i < index.size(); ++i) {
-    auto* file = new TEMFileCollection::TFile;
+    auto* file = new TMixEntryList::TFile;
     file->Name = "*" + ZeroPadded(static_cast<int64_t>(i), 4);
     file->Id = index[i].Id;
     file->Offset = index[i].Offset;
@@ -109,7 +109,8 @@ void TMixExplorer::LoadIndex(const std::vector<TMixIndexEntry>& index, const std
   } else {
     // A names file that is missing, not a regular file or absurdly large gives no names.
     std::string text;
-    if (ReadWholeFile(NamesFilePath(archivePath), text)) ApplyNamesText(text);
+    const std::string namesFile = NamesFilePath(archivePath);
+    if (!namesFile.empty() && ReadWholeFile(namesFile, text)) ApplyNamesText(text);
   }
   ScanScenarioNames();
 }
@@ -148,7 +149,8 @@ void TMixExplorer::Close() {
 
 bool TMixExplorer::Finish() {
   Close();
-  if (!newNames_) return false;
+  // An archive without a names file keeps what was learnt for this look only.
+  if (!newNames_ || NamesFilePath(path_).empty()) return false;
   if (AskMessage("Save info about found entries ?", "New entries found.", TMsgButtons::OkCancel) != TModalResult::Ok)
     return false;
   if (!SaveNames()) return false;
@@ -171,7 +173,7 @@ bool TMixExplorer::SaveNames() {
 std::vector<std::string> TMixExplorer::RowTexts() const {
   std::vector<std::string> rows;
   for (int32_t i = 0; i < entries_.Count(); ++i) {
-    const TEMFileCollection::TFile& f = *entries_.File(i);
+    const TMixEntryList::TFile& f = *entries_.File(i);
     rows.push_back(PadRight(f.Name, static_cast<int32_t>(MaxNameLength)) + PadLeft(IntText(f.Size), 7));
   }
   return rows;
@@ -185,7 +187,7 @@ int32_t TMixExplorer::Find(const std::string& name) {
     ShowMessage("Not found.");
     return -1;
   }
-  TEMFileCollection::TFile& f = *entries_.File(at);
+  TMixEntryList::TFile& f = *entries_.File(at);
   if (f.Unknown()) {
     f.Name = upper.substr(0, MaxNameLength);
     newNames_ = true;
@@ -198,7 +200,7 @@ int32_t TMixExplorer::Find(const std::string& name) {
 
 std::string TMixExplorer::ExpandFileName(int32_t row) const {
   if (row < 0 || row >= entries_.Count()) return std::string();
-  const TEMFileCollection::TFile& f = *entries_.File(row);
+  const TMixEntryList::TFile& f = *entries_.File(row);
   if (f.Unknown()) return Trim(f.Name.size() > 2 ? f.Name.substr(2) : std::string()) + ".mx";
   return Trim(f.Name);
 }
@@ -210,12 +212,13 @@ bool TMixExplorer::Expand(int32_t row, const std::string& directory) {
     ShowMessage(UnsafeFileNameMessage(fileName));
     return false;
   }
-  const TEMFileCollection::TFile& f = *entries_.File(row);
+  const TMixEntryList::TFile& f = *entries_.File(row);
   const uint64_t at = bodyStart_ + f.Offset;
   if (!file_ || at > fileSize_ || f.Size > fileSize_ - at) {
     ShowMessage("The entry " + PrintableName(f.Name) + " lies outside the archive " + path_ + ".");
     return false;
   }
+  if (!MayReplace(directory + fileName)) return false;
   // Copied to a temporary file and renamed into place: a failed copy leaves any old file whole, and
   // a symbolic link standing under the name is replaced, never written through.
   TFileReplacer out(directory + fileName);
@@ -239,7 +242,7 @@ bool TMixExplorer::Expand(int32_t row, const std::string& directory) {
 bool TMixExplorer::ReadEntry(int32_t row, std::vector<uint8_t>& out) {
   out.clear();
   if (row < 0 || row >= entries_.Count()) return false;
-  const TEMFileCollection::TFile& f = *entries_.File(row);
+  const TMixEntryList::TFile& f = *entries_.File(row);
   const uint64_t at = bodyStart_ + f.Offset;
   // Checked before the vector is sized, so that a damaged size never allocates.
   if (!file_ || at > fileSize_ || f.Size > fileSize_ - at) {
@@ -256,5 +259,17 @@ bool TMixExplorer::ReadEntry(int32_t row, std::vector<uint8_t>& out) {
 }
 
 std::string TMixExplorer::NamesFilePath(const std::string& archivePath) {
+  if (archivePath.empty()) return std::string();
   return std::filesystem::path(archivePath).replace_extension(".hdr").string();
+}
+
+bool TMixExplorer::MayReplace(const std::string& path) const {
+  std::error_code error;
+  const auto status = std::filesystem::symlink_status(path, error);
+  if (error || !std::filesystem::exists(status)) return true;
+  const std::filesystem::path whole = std::filesystem::absolute(path, error);
+  const std::string shown = error ? path : whole.lexically_normal().string();
+  if (ReplaceQuestion) return ReplaceQuestion(shown);
+  ShowMessage("The file " + shown + " already exists; it was not replaced.");
+  return false;
 }

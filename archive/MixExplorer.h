@@ -12,10 +12,11 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "archive/EMFileCollection.h"
+#include "archive/MixEntryList.h"
 
 // One index entry as stored, in file order.
 struct TMixIndexEntry {
@@ -80,10 +81,18 @@ public:
   // data lies outside it.
   bool ReadEntry(int32_t row, std::vector<uint8_t>& out);
 
-  // The names file of an archive: its path with the extension replaced by ".hdr".
+  // The names file of an archive: its path with the extension replaced by ".hdr". An archive known
+  // by no path (an inner archive whose entry name is not a plain file name) has none: empty.
   static std::string NamesFilePath(const std::string& archivePath);
 
-  const TEMFileCollection& Entries() const { return entries_; }
+  // Asked, with the file's whole path, before Expand replaces a file that exists (the window asks
+  // the user); true replaces it. Without a question the file is kept: Expand shows "The file <path>
+  // already exists; it was not replaced." and gives false.
+  std::function<bool(const std::string& path)> ReplaceQuestion;
+  // Whether Expand may write `path`: it does not exist, or the question allowed replacing it.
+  bool MayReplace(const std::string& path) const;
+
+  const TMixEntryList& Entries() const { return entries_; }
   bool NewNames() const { return newNames_; }
   bool IsOpen() const { return file_ != nullptr; }
   const std::string& ArchivePath() const { return path_; }
@@ -92,7 +101,7 @@ private:
   void ApplyNamesText(const std::string& text);
   void ScanScenarioNames();
 
-  TEMFileCollection entries_;
+  TMixEntryList entries_;
   std::FILE* file_ = nullptr;
   std::string path_;
   uint64_t fileSize_ = 0;

@@ -80,18 +80,20 @@ bool TMixFile::ReadHeader() {
   uint8_t keyBlock[KeyBlockSize];
   if (!Read(keyBlock, sizeof keyBlock)) return Fail(truncated);
   const std::array<uint8_t, KeyBlockSize> key = DecodeKeyBlock(keyBlock);
-  BlowfishSetKey(key.data(), BlowfishKeySize);
+  // Each reader keys a cipher of its own.
+  TBlowfish cipher;
+  cipher.SetKey(key.data(), BlowfishKeySize);
 
   uint8_t first[CipherBlockSize];
   if (!Read(first, sizeof first)) return Fail(truncated);
-  BlowfishDecrypt(first, sizeof first, first);
+  cipher.Decrypt(first, sizeof first, first);
   const uint32_t count = MixGet16(first + CountOffset);
 
   const uint64_t blockSize = EncryptedIndexSize(count);
   if (IndexBlockOffset + blockSize > length_) return Fail(truncated);
   std::vector<uint8_t> block(static_cast<size_t>(blockSize));
   if (!Seek(IndexBlockOffset) || !Read(block.data(), block.size())) return Fail(truncated);
-  BlowfishDecrypt(block.data(), block.size(), block.data());
+  cipher.Decrypt(block.data(), block.size(), block.data());
 
   bodyStart_ = IndexBlockOffset + blockSize;
   Entries.assign(count, TMixFileEntry());

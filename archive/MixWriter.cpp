@@ -53,21 +53,19 @@ std::array<uint8_t, KeyBlockSize> EncodeKeyBlock(const TBlowfishKey& key) {
 
 bool TMixWriter::Add(const std::string& name, std::vector<uint8_t> data) {
   const uint32_t id = MixId(name);
-  for (const TEntry& e : entries_)
-    if (e.Id == id) {
-      ShowMessage(name + " - duplicated.");
-      return false;
-    }
+  if (!ids_.insert(id).second) {
+    ShowMessage(name + " - duplicated.");
+    return false;
+  }
   entries_.push_back({id, MixUpperCase(name), std::move(data)});
   return true;
 }
 
 bool TMixWriter::AddId(uint32_t id, std::vector<uint8_t> data) {
-  for (const TEntry& e : entries_)
-    if (e.Id == id) {
-      ShowMessage("An entry with the id " + std::to_string(id) + " is there already.");
-      return false;
-    }
+  if (!ids_.insert(id).second) {
+    ShowMessage("An entry with the id " + std::to_string(id) + " is there already.");
+    return false;
+  }
   entries_.push_back({id, std::string(), std::move(data)});
   return true;
 }
@@ -94,22 +92,35 @@ bool TMixWriter::Layout(std::vector<const TEntry*>& order, TEntry& names, std::v
                 std::to_string(MaxCount) + ").");
     return false;
   }
+  std::vector<uint64_t> sizes;
+  for (const TEntry* e : order) sizes.push_back(e->Data.size());
+  std::vector<uint32_t> offsets;
+  if (!MixBodyOffsets(sizes, offsets)) {
+    ShowMessage("The entries are too large for one mix file (4 GiB at most).");
+    return false;
+  }
   index.assign(static_cast<size_t>(PlainIndexSize(order.size())), 0);
-  uint64_t offset = 0;
   for (size_t k = 0; k < order.size(); ++k) {
     uint8_t* e = index.data() + HeaderSize + EntrySize * k;
-    const uint64_t size = order[k]->Data.size();
-    if (size > 0xFFFFFFFFull || offset + size > 0xFFFFFFFFull) {
-      ShowMessage("The entries are too large for one mix file (4 GiB at most).");
-      return false;
-    }
     MixPut32(e + EntryIdOffset, order[k]->Id);
-    MixPut32(e + EntryOffsetOffset, static_cast<uint32_t>(offset));
-    MixPut32(e + EntrySizeOffset, static_cast<uint32_t>(size));
+    MixPut32(e + EntryOffsetOffset, offsets[k]);
+    MixPut32(e + EntrySizeOffset, static_cast<uint32_t>(sizes[k]));
+  }
+  const uint64_t body = sizes.empty() ? 0 : offsets.back() + sizes.back();
+  MixPut16(index.data() + CountOffset, static_cast<uint16_t>(order.size()));
+  MixPut32(index.data() + BodySizeOffset, static_cast<uint32_t>(body));
+  return true;
+}
+
+bool MixBodyOffsets(const std::vector<uint64_t>& sizes, std::vector<uint32_t>& offsets) {
+  constexpr uint64_t Limit = 0xFFFFFFFFull;
+  offsets.clear();
+  uint64_t offset = 0;
+  for (const uint64_t size : sizes) {
+    if (size > Limit || offset + size > Limit) return false;
+    offsets.push_back(static_cast<uint32_t>(offset));
     offset += size;
   }
-  MixPut16(index.data() + CountOffset, static_cast<uint16_t>(order.size()));
-  MixPut32(index.data() + BodySizeOffset, static_cast<uint32_t>(offset));
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "archive/KeyBlock.h"
@@ -26,6 +27,10 @@ TBlowfishKey DefaultBlowfishKey();
 // pieces m (little-endian), each written as m^d mod n in 40 bytes little-endian, d being the
 // private exponent matching the game's public key (a published constant of the format).
 std::array<uint8_t, KeyBlockSize> EncodeKeyBlock(const TBlowfishKey& key);
+
+// The offset of each entry in the body for entries of these sizes, in order. False when the body
+// would not fit the format's 32-bit offsets and sizes (4 GiB or more).
+bool MixBodyOffsets(const std::vector<uint64_t>& sizes, std::vector<uint32_t>& offsets);
 
 class TMixWriter {
 public:
@@ -58,5 +63,6 @@ private:
   bool Layout(std::vector<const TEntry*>& order, TEntry& names, std::vector<uint8_t>& index) const;
 
   std::vector<TEntry> entries_;
+  std::unordered_set<uint32_t> ids_;  // of entries_
   bool namesEntry_ = false;
 };

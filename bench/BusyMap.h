@@ -43,3 +43,13 @@ private:
 
 // The one busy map of a benchmark program, made on first use.
 TBusyMap& BusyMap();
+
+// The busy map for a benchmark, or null after marking the benchmark skipped with the reason the map
+// could not be made (TState: benchmark::State).
+template <typename TState>
+TBusyMap* BusyMapFor(TState& state) {
+  TBusyMap& map = BusyMap();
+  if (map.ok()) return &map;
+  state.SkipWithError(map.error().c_str());
+  return nullptr;
+}

@@ -11,12 +11,43 @@ Exits 1 when a benchmark named in the table has no result, unless --partial is g
 figures without results are left out.
 """
 import json
+import re
 import sys
 
 TIME_UNITS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
 
+# Parts Google Benchmark appends to a benchmark's name for its settings ("/iterations:10",
+# "/manual_time", ...): the table names a benchmark without them.
+SETTING_PART = re.compile(r"/(?:(?:iterations|repeats|threads|min_time|min_warmup_time):[^/]*|manual_time|real_time)")
+
+
+def base_name(name):
+    """The benchmark's name as registered, without the settings' parts.
+
+    >>> base_name("editor/start_to_map/iterations:10/manual_time")
+    'editor/start_to_map'
+    >>> base_name("lcw/compress/4096/real_time")
+    'lcw/compress/4096'
+    >>> base_name("edit/stroke_128_cells")
+    'edit/stroke_128_cells'
+    """
+    return SETTING_PART.sub("", name)
+
+
 def load(paths):
+    """The results by benchmark name: the median where there are repetitions, else the first run.
+
+    >>> import tempfile, os
+    >>> run = {"name": "editor/start_to_map/iterations:10/manual_time",
+    ...        "run_name": "editor/start_to_map/iterations:10/manual_time", "run_type": "iteration"}
+    >>> with tempfile.TemporaryDirectory() as d:
+    ...     path = os.path.join(d, "r.json")
+    ...     with open(path, "w") as f:
+    ...         json.dump({"benchmarks": [run]}, f)
+    ...     sorted(load([path]))
+    ['editor/start_to_map']
+    """
     runs, medians = {}, {}
     for path in paths:
         with open(path) as f:
@@ -27,15 +58,19 @@ def load(paths):
         for b in data.get("benchmarks", []):
             if b.get("run_type") == "aggregate":
                 if b.get("aggregate_name") == "median":
-                    medians[b["run_name"]] = b
+                    medians[base_name(b["run_name"])] = b
             else:
-                runs.setdefault(b.get("run_name", b["name"]), b)
+                runs.setdefault(base_name(b.get("run_name", b["name"])), b)
     runs.update(medians)
     return runs
 
 
 def cpu_ns(b):
     return float(b["cpu_time"]) * TIME_UNITS[b.get("time_unit", "ns")]
+
+
+def real_ns(b):
+    return float(b["real_time"]) * TIME_UNITS[b.get("time_unit", "ns")]
 
 
 def value(b, unit):
@@ -68,7 +103,8 @@ def main(argv):
             try:
                 if kind == "ratio":
                     num, den = results[words[2]], results[words[3]]
-                    print(f"ratio {name} {cpu_ns(num) / cpu_ns(den):.3g}")
+                    time = real_ns if words[4:5] == ["real"] else cpu_ns
+                    print(f"ratio {name} {time(num) / time(den):.3g}")
                 elif kind == "figure":
                     unit = words[3].removesuffix("(wall)")
                     print(f"figure {name} {value(results[words[2]], words[3]):.4g} {unit}")

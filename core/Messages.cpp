@@ -41,6 +41,12 @@ TModalResult AskMessage(const std::string& text, const std::string& caption, TMs
   return Messages().Ask(text, caption, buttons);
 }
 
+void TMessageSink::Report(const TLoadMessage& message) { Show(message.Text, ApplicationTitle); }
+
+void ReportMessage(TSeverity severity, const std::string& section, const std::string& record, const std::string& text) {
+  Messages().Report({severity, section, record, text});
+}
+
 void TRecordingSink::Show(const std::string& text, const std::string& caption) {
   entries.push_back({text, caption, false, TMsgButtons::Ok});
 }
@@ -51,6 +57,28 @@ TModalResult TRecordingSink::Ask(const std::string& text, const std::string& cap
   TModalResult answer = answers.front();
   answers.pop_front();
   return answer;
+}
+
+void TRecordingSink::Report(const TLoadMessage& message) {
+  Entry e{message.Text, ApplicationTitle, false, TMsgButtons::Ok};
+  e.placed = true;
+  e.message = message;
+  entries.push_back(std::move(e));
+}
+
+std::vector<TLoadMessage> TRecordingSink::LoadMessages() const {
+  std::vector<TLoadMessage> out;
+  for (const Entry& e : entries) {
+    if (e.question) continue;
+    if (e.placed) {
+      out.push_back(e.message);
+    } else {
+      TLoadMessage plain;
+      plain.Text = e.text;
+      out.push_back(std::move(plain));
+    }
+  }
+  return out;
 }
 
 std::vector<std::string> TRecordingSink::Texts() const {

@@ -24,7 +24,7 @@ std::string UpperCase(std::string text) {
 std::string ReadTextLine(const char* text, size_t length, size_t& position) {
   const size_t start = position < length ? position : length;
   size_t end = start;
-  while (end < length && text[end] != '\r') ++end;
+  while (end < length && text[end] != '\r' && text[end] != '\n') ++end;
   std::string line(text + start, end - start);
   position = end;
   if (position < length && text[position] == '\r') ++position;
@@ -187,7 +187,7 @@ std::string FindIniValue(std::string& text, const std::string& section, const st
   }
   if (at == std::string::npos) return defaultValue;
   const size_t start = at + keyLength + 1;
-  const size_t end = text.find('\r', start);
+  const size_t end = text.find_first_of("\r\n", start);
   return Short(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
 }
 

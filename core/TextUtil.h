@@ -18,8 +18,9 @@ constexpr char PathSeparator = '/';
 char UpCaseChar(char c);
 std::string UpperCase(std::string text);
 
-// The characters of text[position .. length) up to a carriage return or the end (the line is cut to
-// ShortStringMax); position moves past the line, its carriage return and one following line feed.
+// The characters of text[position .. length) up to a carriage return, a line feed or the end (the
+// line is cut to ShortStringMax); position moves past the line and its end: a carriage return, a
+// line feed, or a carriage return and the line feed after it.
 std::string ReadTextLine(const char* text, size_t length, size_t& position);
 std::string ReadTextLine(const std::string& text, size_t& position);
 // Appends the line and a carriage return and line feed.
@@ -73,7 +74,7 @@ bool IsYes(const std::string& text);
 // The raw value lookup on a scenario's text, without an INI document. Finds "[" + section + "]"
 // (exact case) and then key + "=" anywhere after it; when the key is not there, the text from the
 // section header on is upper-cased IN PLACE and the upper-cased key is searched once more. The value
-// runs from after "=" to the next carriage return or the end of the text (cut to ShortStringMax).
+// runs from after "=" to the next carriage return, line feed or the end of the text (cut to ShortStringMax).
 // The default when the section or the key is missing.
 std::string FindIniValue(std::string& text, const std::string& section, const std::string& key,
                          const std::string& defaultValue);

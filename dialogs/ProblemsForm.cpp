@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/ResultList.h"
 #include "qtutil/Latin1.h"
 
 namespace {
@@ -19,16 +20,7 @@ TProblemsForm::TProblemsForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle("Problems");
   Heading = new QLabel(this);
   Heading->setObjectName("Heading");
-  List = new QTreeWidget(this);
-  List->setObjectName("ProblemList");
-  List->setColumnCount(3);
-  List->setHeaderLabels({"Severity", "Section", "Problem"});
-  List->setRootIsDecorated(false);
-  List->setUniformRowHeights(true);
-  List->setSelectionMode(QAbstractItemView::SingleSelection);
-  List->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-  List->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-  List->header()->setStretchLastSection(true);
+  List = NewResultList(this, "ProblemList", {"Severity", "Section", "Problem"});
   Summary = new QLabel(this);
   Summary->setObjectName("Summary");
   auto* layout = new QVBoxLayout(this);

@@ -27,8 +27,6 @@ constexpr int ListHouses = 20;
 constexpr int DefaultHouse = 2;  // USSR, selected when a house list is filled
 
 // Value positions of the events and actions (event/action 1 at index 0).
-constexpr int EventTypePos[2] = {5, 8}, EventValuePos[2] = {7, 10};
-constexpr int ActionTypePos[2] = {11, 15}, ActionValuePos[2] = {14, 18};
 std::string TTrigger::* const EventTeamName[2] = {&TTrigger::Event1Team, &TTrigger::Event2Team};
 std::string TTrigger::* const ActionTeamName[2] = {&TTrigger::Action1Team, &TTrigger::Action2Team};
 std::string TTrigger::* const ActionTriggerName[2] = {&TTrigger::Action1Trigger, &TTrigger::Action2Trigger};
@@ -221,11 +219,11 @@ void TEFTrigger::ActionChange(int action) {
 void TEFTrigger::FillEvent(int e, const TTrigger& t) {
   {
     QSignalBlocker block(Event[e]);
-    Event[e]->setCurrentIndex(t.Value(EventTypePos[e]));
+    Event[e]->setCurrentIndex(t.Value(TTrigger::EventTypePos[e]));
   }
   EventChange(e + 1);
   const TParameterKind kind = EventTypes.Kind(Event[e]->currentIndex());
-  const int32_t value = t.Value(EventValuePos[e]);
+  const int32_t value = t.Value(TTrigger::EventValuePos[e]);
   if (kind == TParameterKind::House || IsTypeKind(kind)) EventCombo[e]->setCurrentIndex(value < EventCombo[e]->count() ? value : -1);
   else if (kind == TParameterKind::Number) EventParm[e]->setValue(value);
   else if (kind == TParameterKind::TeamType) EventTeam[e]->setEditText(Latin1(t.*EventTeamName[e]));
@@ -234,11 +232,11 @@ void TEFTrigger::FillEvent(int e, const TTrigger& t) {
 void TEFTrigger::FillAction(int a, const TTrigger& t) {
   {
     QSignalBlocker block(Action[a]);
-    Action[a]->setCurrentIndex(t.Value(ActionTypePos[a]));
+    Action[a]->setCurrentIndex(t.Value(TTrigger::ActionTypePos[a]));
   }
   ActionChange(a + 1);
   const TParameterKind kind = ActionTypes.Kind(Action[a]->currentIndex());
-  const int32_t value = t.Value(ActionValuePos[a]);
+  const int32_t value = t.Value(TTrigger::ActionValuePos[a]);
   if (kind == TParameterKind::Number || kind == TParameterKind::Waypoint) {
     ActionParm[a]->setValue(value);
   } else if (kind == TParameterKind::TeamType) {
@@ -269,17 +267,17 @@ void TEFTrigger::Fill(const TTrigger& trigger, const TScenario& scenario) {
   }
 
   TriggerName->setText(Latin1(trigger.Name));
-  TriggerType->setCurrentIndex(trigger.Value(1));
-  Owner->setCurrentIndex(trigger.Value(2));
+  TriggerType->setCurrentIndex(trigger.Value(TTrigger::ExistencePos));
+  Owner->setCurrentIndex(trigger.Value(TTrigger::OwnerPos));
   {
     QSignalBlocker block(EventOp);
-    EventOp->setCurrentIndex(trigger.Value(3));
+    EventOp->setCurrentIndex(trigger.Value(TTrigger::EventOpPos));
   }
   EventOpChange();
   FillEvent(0, trigger);
   FillEvent(1, trigger);
   FillAction(0, trigger);
-  if (trigger.Value(4) == 0) {
+  if (trigger.Value(TTrigger::ActionCountPos) == 0) {
     {
       QSignalBlocker block(Action[1]);
       Action[1]->setCurrentIndex(0);
@@ -291,40 +289,40 @@ void TEFTrigger::Fill(const TTrigger& trigger, const TScenario& scenario) {
 }
 
 void TEFTrigger::WriteEvent(int e, TTrigger& t) const {
-  t.Value(EventTypePos[e]) = Event[e]->currentIndex();
+  t.Value(TTrigger::EventTypePos[e]) = Event[e]->currentIndex();
   const TParameterKind kind = EventTypes.Kind(Event[e]->currentIndex());
-  if (kind == TParameterKind::House || IsTypeKind(kind)) t.Value(EventValuePos[e]) = EventCombo[e]->currentIndex();
-  else if (kind == TParameterKind::Number) t.Value(EventValuePos[e]) = EventParm[e]->value();
+  if (kind == TParameterKind::House || IsTypeKind(kind)) t.Value(TTrigger::EventValuePos[e]) = EventCombo[e]->currentIndex();
+  else if (kind == TParameterKind::Number) t.Value(TTrigger::EventValuePos[e]) = EventParm[e]->value();
   else if (kind == TParameterKind::TeamType) t.*EventTeamName[e] = CutTo(Latin1(EventTeam[e]->currentText()), ObjectNameMax);
 }
 
 void TEFTrigger::WriteAction(int a, TTrigger& t) const {
-  t.Value(ActionTypePos[a]) = Action[a]->currentIndex();
+  t.Value(TTrigger::ActionTypePos[a]) = Action[a]->currentIndex();
   const TParameterKind kind = ActionTypes.Kind(Action[a]->currentIndex());
   if (kind == TParameterKind::Number || kind == TParameterKind::Waypoint)
-    t.Value(ActionValuePos[a]) = ActionParm[a]->value();
+    t.Value(TTrigger::ActionValuePos[a]) = ActionParm[a]->value();
   else if (kind == TParameterKind::TeamType)
     t.*ActionTeamName[a] = CutTo(Latin1(ActionTeam[a]->currentText()), ObjectNameMax);
   else if (kind == TParameterKind::Trigger)
     t.*ActionTriggerName[a] = CutTo(Latin1(ActionTrigger[a]->currentText()), ObjectNameMax);
   else if (kind == TParameterKind::Sound || IsOffsetKind(kind))
-    t.Value(ActionValuePos[a]) = ai::ActionValue(ActionCombo[a]->currentIndex(), kind == TParameterKind::Sound);
+    t.Value(TTrigger::ActionValuePos[a]) = ai::ActionValue(ActionCombo[a]->currentIndex(), kind == TParameterKind::Sound);
 }
 
 void TEFTrigger::Write(TTrigger& t) const {
   t.Name = CutTo(Latin1(TriggerName->text()), ObjectNameMax);
-  t.Value(1) = TriggerType->currentIndex();
-  t.Value(2) = Owner->currentIndex();
-  t.Value(3) = EventOp->currentIndex();
-  t.Value(4) = Action[1]->currentIndex() != 0 ? 1 : 0;
+  t.Value(TTrigger::ExistencePos) = TriggerType->currentIndex();
+  t.Value(TTrigger::OwnerPos) = Owner->currentIndex();
+  t.Value(TTrigger::EventOpPos) = EventOp->currentIndex();
+  t.Value(TTrigger::ActionCountPos) = Action[1]->currentIndex() != 0 ? 1 : 0;
   const int32_t eventReset[6] = {0, -1, 0, 0, -1, 0};
-  for (int p = 5; p <= 10; ++p) t.Value(p) = eventReset[p - 5];
+  for (int p = TTrigger::Event1TypePos; p <= TTrigger::Event2ValuePos; ++p) t.Value(p) = eventReset[p - TTrigger::Event1TypePos];
   t.Event1Team.clear();
   t.Event2Team.clear();
   WriteEvent(0, t);
-  if (t.Value(3) > 0) WriteEvent(1, t);
+  if (t.Value(TTrigger::EventOpPos) > 0) WriteEvent(1, t);
   const int32_t actionReset[8] = {0, -1, -1, -1, 0, -1, -1, -1};
-  for (int p = 11; p <= 18; ++p) t.Value(p) = actionReset[p - 11];
+  for (int p = TTrigger::Action1TypePos; p <= TTrigger::Action2ValuePos; ++p) t.Value(p) = actionReset[p - TTrigger::Action1TypePos];
   t.Action1Team.clear();
   t.Action1Trigger.clear();
   t.Action2Team.clear();

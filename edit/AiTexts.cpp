@@ -70,7 +70,7 @@ T* FindByEntry(const TScenario& scenario, int32_t kind, const std::string& entry
 }  // namespace
 
 std::string TriggerEntry(const TTrigger& trigger) {
-  return PadRight(trigger.Name, EntryNameWidth) + HouseNames.Name(trigger.Value(2));
+  return PadRight(trigger.Name, EntryNameWidth) + HouseNames.Name(trigger.Value(TTrigger::OwnerPos));
 }
 
 std::string TeamEntry(const TTeamType& team) { return PadRight(team.Name, EntryNameWidth) + HouseNames.Name(team.Owner); }
@@ -134,7 +134,8 @@ int32_t ActionValue(int32_t index, bool sound) { return index - (sound ? SoundOf
 
 std::string EventText(const TTrigger& trigger, int event) {
   const bool first = event == 1;
-  const int32_t type = trigger.Value(first ? 5 : 8), value = trigger.Value(first ? 7 : 10);
+  const int32_t type = trigger.Value(TTrigger::EventTypePos[first ? 0 : 1]);
+  const int32_t value = trigger.Value(TTrigger::EventValuePos[first ? 0 : 1]);
   const std::string name = EventTypes.Name(type);
   switch (const TParameterKind kind = EventTypes.Kind(type)) {
     case TParameterKind::House: return name + HouseNames.Name(value);
@@ -150,7 +151,8 @@ std::string EventText(const TTrigger& trigger, int event) {
 
 std::string ActionText(const TTrigger& trigger, int action) {
   const bool first = action == 1;
-  const int32_t type = trigger.Value(first ? 11 : 15), value = trigger.Value(first ? 14 : 18);
+  const int32_t type = trigger.Value(TTrigger::ActionTypePos[first ? 0 : 1]);
+  const int32_t value = trigger.Value(TTrigger::ActionValuePos[first ? 0 : 1]);
   const std::string name = ActionTypes.Name(type);
   switch (const TParameterKind kind = ActionTypes.Kind(type)) {
     case TParameterKind::SpecialWeapon:
@@ -172,15 +174,15 @@ std::vector<std::string> TriggerDetails(const TScenario& scenario, const TTrigge
   std::vector<std::string> lines;
   const std::string& name = trigger.Name;
   lines.push_back("Name:      " + name);
-  lines.push_back("Owner:     " + HouseNames.Name(trigger.Value(2)));
-  lines.push_back("Existence: " + TextAt(ExistenceTexts, trigger.Value(1)));
-  lines.push_back("Type:      " + TextAt(OperatorTexts, trigger.Value(3)));
+  lines.push_back("Owner:     " + HouseNames.Name(trigger.Value(TTrigger::OwnerPos)));
+  lines.push_back("Existence: " + TextAt(ExistenceTexts, trigger.Value(TTrigger::ExistencePos)));
+  lines.push_back("Type:      " + TextAt(OperatorTexts, trigger.Value(TTrigger::EventOpPos)));
   lines.emplace_back();
   lines.push_back("Event 1:   " + EventText(trigger, 1));
-  lines.push_back(trigger.Value(3) >= 1 ? "Event 2:   " + EventText(trigger, 2) : std::string());
+  lines.push_back(trigger.Value(TTrigger::EventOpPos) >= 1 ? "Event 2:   " + EventText(trigger, 2) : std::string());
   lines.emplace_back();
   lines.push_back("Action 1:  " + ActionText(trigger, 1));
-  lines.push_back(trigger.Value(4) == 1 ? "Action 2:  " + ActionText(trigger, 2) : std::string());
+  lines.push_back(trigger.Value(TTrigger::ActionCountPos) == 1 ? "Action 2:  " + ActionText(trigger, 2) : std::string());
 
   bool first = true;
   int32_t i = -1;

@@ -174,19 +174,6 @@ void TScenarioStateStep::Swap(TScenario& scenario) {
   held_ = std::move(current);
 }
 
-std::string SavedText(TScenario& scenario) {
-  std::vector<TObject*> objects, search;
-  for (int32_t i = 0; i < scenario.Objects.Count(); ++i) objects.push_back(scenario.Objects.At(i));
-  for (int32_t i = 0; i < scenario.Search.Count(); ++i) search.push_back(scenario.Search.At(i));
-  std::string text = scenario.PutIni();
-  // The same objects, so putting them back in place cannot fail.
-  if (scenario.Objects.Count() == static_cast<int32_t>(objects.size()))
-    for (size_t i = 0; i < objects.size(); ++i) scenario.Objects.AtPut(static_cast<int32_t>(i), objects[i]);
-  if (scenario.Search.Count() == static_cast<int32_t>(search.size()))
-    for (size_t i = 0; i < search.size(); ++i) scenario.Search.AtPut(static_cast<int32_t>(i), search[i]);
-  return text;
-}
-
 const std::vector<std::string>& HouseSections() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> out;
@@ -285,7 +272,8 @@ bool ApplyScenarioText(TScenarioDocument& document, const std::string& shown, co
   TScenario& s = document.Scenario();
   TEditScope scope(document, TextStepName);
   std::unique_ptr<TScenarioState> before = TScenarioState::Take(s);
-  s.GetIni(text);
+  // The text is what saving wrote, edited: objects keep the order it gives them.
+  s.GetIni(text, TScenario::TObjectOrder::AsWritten);
   document.History().Record(std::make_unique<TScenarioStateStep>(std::move(before)));
   return true;
 }

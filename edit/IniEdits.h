@@ -18,11 +18,11 @@
 #include "edit/BasicSettings.h"
 #include "edit/EditHistory.h"
 #include "edit/HouseSettings.h"
+#include "edit/ScenarioDocument.h"  // SavedText
 
 class TIni;
 class TIniObject;
 class TScenario;
-class TScenarioDocument;
 
 // The records of one section, as stored.
 struct TSectionRecords {
@@ -101,12 +101,6 @@ private:
   std::unique_ptr<TScenarioState> held_;
 };
 
-// The text a save would write now (TScenario::PutIni), with the object lists left in the order
-// they had: saving re-sorts them, which permutes objects of equal rank (the triggers among
-// themselves, the team types, infantry sharing a cell), so every save without this would change
-// the order the next one writes.
-std::string SavedText(TScenario& scenario);
-
 // The sections of the house dialog (the twelve house names) and of the basic dialog ("Basic").
 const std::vector<std::string>& HouseSections();
 const std::vector<std::string>& BasicSections();
@@ -143,7 +137,8 @@ bool EditHouses(TScenarioDocument& document, const std::function<bool(THouseSett
 bool EditBasic(TScenarioDocument& document, const std::function<bool(TBasicValues&)>& dialog);
 
 // Text mode's operation: rebuilds the whole scenario from `text` as loading does (with its
-// messages), as one entry that undo swaps back exactly. Nothing happens (false) when the text is
+// messages), keeping the objects in the order the text gives them (so the saved text changes only
+// where the text was edited), as one entry that undo swaps back exactly. Nothing happens (false) when the text is
 // the one that was shown (`shown`, the scenario's text when text mode opened).
 bool ApplyScenarioText(TScenarioDocument& document, const std::string& shown, const std::string& text);
 

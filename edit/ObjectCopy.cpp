@@ -1,5 +1,6 @@
 #include "edit/ObjectCopy.h"
 
+#include <string>
 #include <typeinfo>
 #include <utility>
 
@@ -46,6 +47,14 @@ bool AssignObject(TIniObject& target, const TIniObject& source) {
     using T = std::remove_const_t<std::remove_pointer_t<decltype(tag)>>;
     static_cast<T&>(target) = static_cast<const T&>(source);
   });
+}
+
+bool SameObject(const TIniObject& a, const TIniObject& b) {
+  if (typeid(a) != typeid(b)) return false;
+  std::string n1, v1, n2, v2;
+  a.IniLine(n1, 255, 255, v1);
+  b.IniLine(n2, 255, 255, v2);
+  return n1 == n2 && v1 == v2 && a.SortKey == b.SortKey && a.SearchKey == b.SearchKey && a.GetName() == b.GetName();
 }
 
 bool SwapObjects(TIniObject& a, TIniObject& b) {

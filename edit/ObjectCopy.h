@@ -15,6 +15,10 @@ std::unique_ptr<TIniObject> CloneObject(const TIniObject& object);
 // same class.
 bool AssignObject(TIniObject& target, const TIniObject& source);
 
+// Whether two objects are the same to the scenario: same class, the same record when saved, the
+// same keys and name.
+bool SameObject(const TIniObject& a, const TIniObject& b);
+
 // Exchanges the fields of two objects of the same class; false when their classes differ.
 bool SwapObjects(TIniObject& a, TIniObject& b);
 

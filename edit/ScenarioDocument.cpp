@@ -31,8 +31,9 @@ bool TScenarioDocument::Redo() {
   return true;
 }
 
-std::string TScenarioDocument::SavedText() {
-  TScenario& s = *scenario_;
+std::string TScenarioDocument::SavedText() { return ::SavedText(*scenario_); }
+
+std::string SavedText(TScenario& s) {
   const TOrderStep::TOrder order = TOrderStep::Take(s);
   std::vector<std::unique_ptr<TIniObject>> copies;
   copies.reserve(order.objects.size());

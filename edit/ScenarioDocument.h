@@ -38,9 +38,7 @@ public:
   bool Undo();
   bool Redo();
 
-  // The scenario's text as saving writes it. Saving numbers the objects and re-sorts the object
-  // lists (which may permute objects with equal keys); here the scenario is left exactly as it was,
-  // so that saving changes nothing an undo step refers to, and saving twice writes the same text.
+  // ::SavedText of the scenario.
   std::string SavedText();
   // Writes SavedText to directory + FileName (the file it replaces is never destroyed); on success
   // the current state becomes the saved one.
@@ -69,6 +67,12 @@ private:
   int nextListener_ = 1;
   std::unique_ptr<TSelection> selection_;
 };
+
+// The scenario's text as saving writes it (TScenario::PutIni). Saving numbers the objects and
+// re-sorts the object lists (which may permute objects with equal keys); here the scenario is left
+// exactly as it was, objects and order, so that saving changes nothing an undo step refers to, and
+// saving twice writes the same text.
+std::string SavedText(TScenario& scenario);
 
 // Opens a named transaction on a document for the lifetime of the scope, unless one is open already
 // (then the scope joins it). The scope that opened it commits it at its end and announces the changes.

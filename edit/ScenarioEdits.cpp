@@ -120,12 +120,7 @@ void ChangeObject(TScenarioDocument& document, const std::string& name, TIniObje
   s.InsertObject(object);
   MarkObjectsChanged(s);
   // An object equal to its copy has not changed: its line and keys are the same.
-  std::string n1, v1, n2, v2;
-  object->IniLine(n1, 255, 255, v1);
-  before->IniLine(n2, 255, 255, v2);
-  const bool same = n1 == n2 && v1 == v2 && object->SortKey == before->SortKey &&
-                    object->SearchKey == before->SearchKey && object->GetName() == before->GetName();
-  if (same) {
+  if (SameObject(*object, *before)) {
     // Put the full old state back (fields the line does not show) and leave no entry.
     s.ExcludeObject(object);
     AssignObject(*object, *before);
@@ -169,7 +164,7 @@ int32_t UpdateBase(TScenarioDocument& document, const std::string& name) {
 
 void ReplaceObject(TScenarioDocument& document, const std::string& name, TMapObject* original,
                    std::unique_ptr<TMapObject> edited) {
-  if (!original || !edited) return;
+  if (!original || !edited || SameObject(*original, *edited)) return;
   TEditScope scope(document, name);
   RemoveObject(document, name, original);
   const int32_t cell = edited->Cell, sub = SubPositionOf(*edited), kind = edited->Kind;
@@ -179,6 +174,9 @@ void ReplaceObject(TScenarioDocument& document, const std::string& name, TMapObj
 void EditBaseEntry(TScenarioDocument& document, const std::string& name, TMapObject* entry,
                    std::unique_ptr<TMapObject> edited, int32_t priority) {
   if (!entry || !edited) return;
+  if (entry->Kind == TObjectKind::Base && static_cast<const THouseMapObject&>(*entry).Number == priority &&
+      SameObject(*entry, *edited))
+    return;
   TScenario& s = document.Scenario();
   TEditScope scope(document, name);
   RemoveObject(document, name, entry);

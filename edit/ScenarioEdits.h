@@ -73,12 +73,14 @@ void PlaceReplacing(TScenarioDocument& document, const std::string& name, TMapOb
 int32_t UpdateBase(TScenarioDocument& document, const std::string& name);
 
 // Replaces an object of the scenario by an edited copy of it, put in with PlaceReplacing at the
-// copy's cell (and sub-position) with the object's own kind.
+// copy's cell (and sub-position) with the object's own kind. Nothing (no entry) when the copy is the
+// same as the object (SameObject).
 void ReplaceObject(TScenarioDocument& document, const std::string& name, TMapObject* original,
                    std::unique_ptr<TMapObject> edited);
 
 // The base entry dialog's write-back: the entry gets the edited copy's type and cell and takes place
-// `priority` in the base plan, the entries from that place on moving down by one.
+// `priority` in the base plan, the entries from that place on moving down by one. Nothing (no entry)
+// when the copy is the same as the entry and the priority is its number already.
 void EditBaseEntry(TScenarioDocument& document, const std::string& name, TMapObject* entry,
                    std::unique_ptr<TMapObject> edited, int32_t priority);
 

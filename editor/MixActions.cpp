@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QMenu>
 
-#include "archive/gui/MixBuilderForm.h"
-#include "archive/gui/MixExplorerForm.h"
+#include "archivewin/MixBuilderForm.h"
+#include "archivewin/MixExplorerForm.h"
 #include "qtutil/MenuItems.h"
 
 TMixActions::TMixActions(QWidget* window) : QObject(window), window_(window) {

@@ -80,15 +80,18 @@ void TIni::Get(const char* text, size_t length) {
   TIniSection* target = nullptr;
   size_t position = 0;
   while (position < length) {
+    // A line ends at a carriage return, a line feed, or both in that order.
     size_t end = position;
-    while (end < length && text[end] != LineCr) ++end;
+    while (end < length && text[end] != LineCr && text[end] != LineLf) ++end;
     // Only the first 255 characters of a line count.
-    std::string line(text + position, std::min(end - position, ShortStringMax));
+    const size_t full = end - position;
+    std::string line(text + position, std::min(full, ShortStringMax));
     position = end;
     if (position < length && text[position] == LineCr) ++position;
     if (position < length && text[position] == LineLf) ++position;
 
     line = TrimSpaces(line);
+    if (full > ShortStringMax && !line.empty()) NoteLongLine(current, line, full);
     if (line.empty()) continue;
     if (line[0] == CommentMark) {
       Comments.Insert(("[" + current + "]=" + line).substr(0, ShortStringMax));
@@ -113,6 +116,18 @@ void TIni::Get(const char* text, size_t length) {
     else
       SetIniVariable(current, line.substr(0, eq), line.substr(eq + 1));
   }
+}
+
+void TIni::NoteLongLine(const std::string& section, const std::string& line, size_t length) {
+  TLongLine note;
+  note.Length = length;
+  if (line[0] == HeaderMark) {
+    note.Section = line.size() >= 2 ? line.substr(1, line.size() - 2) : std::string();
+  } else {
+    note.Section = section == DummySection ? std::string() : section;
+    note.Record = line[0] == CommentMark ? line : TrimSpaces(line.substr(0, line.find('=')));
+  }
+  LongLines.push_back(std::move(note));
 }
 
 std::string TIni::Put() const {
@@ -282,6 +297,7 @@ void TIni::SetSmartValue(const std::string& section, const std::string& name, in
 void TIni::Forget() {
   Sections.FreeAll();
   Comments.FreeAll();
+  LongLines.clear();
   // The table keeps its size for the next document: no large allocation among the small ones the
   // sections just freed.
   std::fill(sectionSlots_.begin(), sectionSlots_.end(), TSectionSlot{});

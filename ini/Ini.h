@@ -2,7 +2,9 @@
 // The program's own INI document: every section in file order, every record in section order and
 // every comment line, readable and writable byte for byte.
 //
-// Reading (Get) is forgiving: malformed lines are dropped, never reported. Writing (Put) is
+// Reading (Get) is forgiving: malformed lines are dropped, never reported. A line ends at a carriage
+// return, a line feed, or a carriage return followed by a line feed; lines longer than 255
+// characters are cut and listed in LongLines for the caller to report. Writing (Put) is
 // canonical: an empty line first (after any comments read before the first header), each section's
 // comments gathered at its top, one empty line between sections, empty sections left out, every
 // line ended by carriage return and line feed.
@@ -34,6 +36,16 @@ public:
   // Comment lines in order of reading, each stored as "[" + section + "]=" + the line as read
   // (cut to 255 characters); lines read before the first header carry the section "DUMMY".
   TStringUnsorted Comments{50, 10};
+
+  // The lines of the last Get that were longer than 255 characters (and so cut), in reading order.
+  struct TLongLine {
+    std::string Section;  // the header the line stood under, without brackets; empty before any
+    // The record's name (the text before "="), the whole kept comment line for a comment, empty for
+    // a section header (its name, as far as it was kept, is Section).
+    std::string Record;
+    size_t Length = 0;  // characters before the line's end
+  };
+  std::vector<TLongLine> LongLines;
 
   TIniSection* Section(int32_t index) const { return Sections.AtAs<TIniSection>(index); }
 
@@ -91,6 +103,7 @@ private:
   // The section named "[" + section + "]" (ignoring case), appended when missing; null only when
   // the document cannot take another section.
   TIniSection* FindOrAddSection(const std::string& section);
+  void NoteLongLine(const std::string& section, const std::string& line, size_t length);
   // The section index: an open-addressing table of section positions hashed by name (ASCII case
   // ignored), holding the first section of each stored name; the names themselves stay in the
   // sections. Rebuilt whenever the list no longer matches it.

@@ -11,10 +11,6 @@ public:
   TIniRecord() = default;
   TIniRecord(std::string name, std::string value) : Name(std::move(name)), Value(std::move(value)) {}
 
-  void SetRecord(const std::string& name, const std::string& value) {
-    Name = name;
-    Value = value;
-  }
   void SetValue(const std::string& value) { Value = value; }
 
   std::string Name;

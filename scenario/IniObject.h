@@ -113,6 +113,9 @@ public:
   int32_t SortKey = 0;
   int32_t SearchKey = 0;
   int32_t ErrorCode = 0;
+  // Among objects of equal SortKey, saving writes those of lower WriteOrder first (then in list
+  // order). Loading sets it; an object made by an edit has -1 and goes first among its equals.
+  int32_t WriteOrder = -1;
 
   // The record this object writes on saving: an empty name means nothing is written. The name and
   // the value are cut to their capacities (the scenario passes RecordTextMax for both).

@@ -284,7 +284,8 @@ bool TMapView::DrawScreen(TScenario& scenario, const TGrData& cache) {
 // The tile of template t, icon n, fetched from the cache once per drawing: a map shows a few hundred
 // distinct tiles over 16384 cells. Tiles are kept by a stamp of the drawing that fetched them, so the
 // table needs no clearing and no tile outlives a change of theater or cache between drawings.
-const TRawImage& TMapView::GroundTile(const TGrData& cache, int32_t t, int32_t icon) {
+const TRawImage& TMapView::GroundTile(const TGrData& cache, int32_t t, int32_t icon, int64_t* slot) {
+  if (slot) *slot = -1;
   if (t < 0 || t >= TemplateRows || icon < 0 || icon >= IconsPerTemplate) {
     // Not a template or icon the cache can hold: its own answer (a tile of colour 0), not kept.
     cache.GetTemplateBin(t, icon, tile_);
@@ -302,6 +303,7 @@ const TRawImage& TMapView::GroundTile(const TGrData& cache, int32_t t, int32_t i
     tileSlot_[key] = static_cast<uint32_t>(tilesUsed_++);
     tileStamp_[key] = drawing_;
   }
+  if (slot) *slot = tileSlot_[key];
   return *tiles_[tileSlot_[key]];
 }
 
@@ -311,6 +313,7 @@ void TMapView::DrawGround(const TScenario& scenario, const TGrData& cache) {
   tilesUsed_ = 0;
   if (drawing_ == 0) {  // the stamp wrapped around: forget every stamp
     std::fill(tileStamp_.begin(), tileStamp_.end(), 0);
+    std::fill(shrunkStamp_.begin(), shrunkStamp_.end(), 0);
     drawing_ = 1;
   }
   if (shrink_ > 1) {
@@ -339,34 +342,58 @@ void TMapView::DrawGround(const TScenario& scenario, const TGrData& cache) {
   }
 }
 
-const TRawImage& TMapView::CellTile(const TScenario& scenario, const TGrData& cache, int32_t c, int32_t r) {
+const TRawImage& TMapView::CellTile(const TScenario& scenario, const TGrData& cache, int32_t c, int32_t r,
+                                    int64_t* slot) {
   const size_t cell = static_cast<size_t>(r * ScenarioMapSize + c);
   const int32_t t = scenario.Templates[cell] == NoTemplate ? 0 : scenario.Templates[cell];
   const int32_t icon = t == 0 ? (c + PlainGroundRowStep * r) % PlainGroundIcons : scenario.Icons[cell];
-  return GroundTile(cache, t, icon);
+  return GroundTile(cache, t, icon, slot);
 }
 
 // Below 100 %: every cell's tile is sampled at the same phase (24 is a multiple of the shrinking), so
-// each cell gives (24 / k)^2 screen pixels.
+// each cell gives (24 / k)^2 screen pixels. A tile's samples are taken once per drawing (kept by the
+// tile's slot) and copied row by row.
 void TMapView::DrawGroundShrunk(const TScenario& scenario, const TGrData& cache) {
   TRawImage& screen = *screen_;
   const int32_t k = shrink_, samples = CellPixels / k;
+  const size_t tileBytes = static_cast<size_t>(samples) * static_cast<size_t>(samples);
   const int32_t phaseX = FloorMod(ViewOrigin.x, k), phaseY = FloorMod(ViewOrigin.y, k);
+  std::vector<uint8_t> loose(tileBytes);
+  auto sample = [&](const TRawImage& tile, uint8_t* to) {
+    for (int32_t j = 0; j < samples; ++j)
+      for (int32_t i = 0; i < samples; ++i) {
+        const int32_t sx = phaseX + i * k, sy = phaseY + j * k;
+        // A tile of another size (none the cache makes) leaves colour 0 where it has no pixel.
+        to[static_cast<size_t>(j * samples + i)] = sx < tile.Width() && sy < tile.Height() ? tile.At(sx, sy) : 0;
+      }
+  };
   for (int32_t r = static_cast<int32_t>(std::max<int64_t>(firstRow_, 0)); r <= lastRow_; ++r) {
     const int64_t top = (int64_t{r} * CellPixels + phaseY - ViewOrigin.y) / k;
+    const int64_t j0 = std::max<int64_t>(0, -top), j1 = std::min<int64_t>(samples, screen.Height() - top);
+    if (j0 >= j1) continue;
     for (int32_t c = static_cast<int32_t>(std::max<int64_t>(firstColumn_, 0)); c <= lastColumn_; ++c) {
-      const TRawImage& tile = CellTile(scenario, cache, c, r);
       const int64_t left = (int64_t{c} * CellPixels + phaseX - ViewOrigin.x) / k;
-      for (int32_t j = 0; j < samples; ++j) {
-        const int64_t y = top + j, sy = phaseY + int64_t{j} * k;
-        if (y < 0 || y >= screen.Height() || sy >= tile.Height()) continue;
-        for (int32_t i = 0; i < samples; ++i) {
-          const int64_t x = left + i, sx = phaseX + int64_t{i} * k;
-          if (x < 0 || x >= screen.Width() || sx >= tile.Width()) continue;
-          screen.At(static_cast<int32_t>(x), static_cast<int32_t>(y)) =
-              tile.At(static_cast<int32_t>(sx), static_cast<int32_t>(sy));
+      const int64_t i0 = std::max<int64_t>(0, -left), i1 = std::min<int64_t>(samples, screen.Width() - left);
+      if (i0 >= i1) continue;
+      int64_t slot = -1;
+      const TRawImage& tile = CellTile(scenario, cache, c, r, &slot);
+      const uint8_t* sampled = loose.data();
+      if (slot < 0) {
+        sample(tile, loose.data());
+      } else {
+        const auto at = static_cast<size_t>(slot);
+        if (shrunkStamp_.size() <= at) shrunkStamp_.resize(at + 1, 0);
+        if (shrunkTiles_.size() < (at + 1) * tileBytes) shrunkTiles_.resize((at + 1) * tileBytes);
+        if (shrunkStamp_[at] != drawing_) {
+          sample(tile, shrunkTiles_.data() + at * tileBytes);
+          shrunkStamp_[at] = drawing_;
         }
+        sampled = shrunkTiles_.data() + at * tileBytes;
       }
+      for (int64_t j = j0; j < j1; ++j)
+        std::memcpy(screen.Pixels() + static_cast<size_t>(top + j) * static_cast<size_t>(screen.Width()) +
+                        static_cast<size_t>(left + i0),
+                    sampled + static_cast<size_t>(j * samples + i0), static_cast<size_t>(i1 - i0));
     }
   }
 }

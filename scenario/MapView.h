@@ -121,8 +121,10 @@ public:
 
 private:
   void DrawGround(const TScenario& scenario, const TGrData& cache);
-  const TRawImage& GroundTile(const TGrData& cache, int32_t t, int32_t icon);
-  const TRawImage& CellTile(const TScenario& scenario, const TGrData& cache, int32_t c, int32_t r);
+  // The tile, and with `slot` its slot among the drawing's tiles (-1: a tile that is not kept).
+  const TRawImage& GroundTile(const TGrData& cache, int32_t t, int32_t icon, int64_t* slot = nullptr);
+  const TRawImage& CellTile(const TScenario& scenario, const TGrData& cache, int32_t c, int32_t r,
+                            int64_t* slot = nullptr);
   void DrawGroundShrunk(const TScenario& scenario, const TGrData& cache);
   void DrawObjects(const TScenario& scenario);
   void DrawLabels();
@@ -153,5 +155,8 @@ private:
   std::vector<uint32_t> tileSlot_;
   std::vector<TRawImagePtr> tiles_;
   size_t tilesUsed_ = 0;
+  // Below 100 %: the samples of each slot's tile, taken in the drawing stamped.
+  std::vector<uint32_t> shrunkStamp_;
+  std::vector<uint8_t> shrunkTiles_;
   TRawImage radar_{128, 128};
 };

@@ -43,12 +43,13 @@ TScenario::TScenario(const std::string& fileName, int32_t& layerMask)
   Search.SetMaxSize(LargeCollectSize);
 }
 
-void TScenario::GetIni(const char* text, size_t length) {
+void TScenario::GetIni(const char* text, size_t length, TObjectOrder order) {
   LoadDocument(text, length);
   Search.FreeAll();
   Objects.FreeAll();
   // A damaged pack keeps what was decoded, zeros elsewhere.
-  if (DecodeMapPack(Ini, Templates, Icons) != MapPackSize) ShowMessage(MapPackCorrupted);
+  if (DecodeMapPack(Ini, Templates, Icons) != MapPackSize)
+    ReportMessage(TSeverity::Error, "MapPack", "", MapPackCorrupted);
   LoadOverlays();
   ReadScenarioName();
   ReadMapRectangle();
@@ -59,11 +60,17 @@ void TScenario::GetIni(const char* text, size_t length) {
   ReadPlayer();
   StoreWaypointDefaults();
   ClearSelections();
-  LoadObjects();
+  std::unordered_map<const TIniObject*, int32_t> numbers;
+  LoadObjects(numbers);
   RemoveDigest();
   ResolveReferencesByNumber();
   MarkDirty();
-  UpdateBase();
+  if (order == TObjectOrder::AsWritten) {
+    KeepWrittenOrder(numbers);
+    UpdateBase();
+  } else {
+    ResortLoaded();
+  }
 }
 
 std::string TScenario::PutIni() {
@@ -74,9 +81,10 @@ std::string TScenario::PutIni() {
   WriteTheater();
   NumberHouseObjects();
   const int32_t baseCount = UpdateBase();
-  NumberAiObjects();
-  ResolveReferencesByName();
-  StoreObjects();
+  const std::vector<TIniObject*> order = WritingOrder();
+  NumberAiObjects(order);
+  ResolveReferencesByName(order);
+  StoreObjects(order);
   WriteBaseCount(baseCount);
   WritePlayer();
   std::string text = Ini.Put();
@@ -104,7 +112,19 @@ bool TScenario::SaveAs(const std::string& directory, const std::string& newName)
   return Save(directory);
 }
 
-void TScenario::LoadDocument(const char* text, size_t length) { Ini.Get(text, length); }
+// The document keeps at most 255 characters of a line, as the game reads no more; each line cut is
+// reported with its section and record.
+void TScenario::LoadDocument(const char* text, size_t length) {
+  Ini.Get(text, length);
+  for (const TIni::TLongLine& cut : Ini.LongLines) {
+    const bool comment = !cut.Record.empty() && cut.Record[0] == ';';
+    const std::string what = cut.Record.empty() ? "the section header" : comment ? "a comment" : cut.Record;
+    const std::string place = cut.Section.empty() ? std::string() : " [" + cut.Section + "]";
+    ReportMessage(TSeverity::Warning, cut.Section, comment ? std::string() : cut.Record,
+                  "Line cut to 255 characters" + place + ": " + what + " (" + IntText(static_cast<int64_t>(cut.Length)) +
+                      " characters).");
+  }
+}
 
 void TScenario::ReadScenarioName() {
   ScenarioName = Ini.GetIniVariable(BasicSection, "Name", NoScenarioName).substr(0, ScenarioNameMax);
@@ -130,7 +150,7 @@ void TScenario::ReadTheater() {
 void TScenario::ReadPlayer() {
   Player = HouseNames.IndexByName(Ini.GetIniVariable(BaseSection, "Player", DefaultPlayer));
   if (Player < 0) {
-    ShowMessage("[Base]:Player - wrong value. 'USSR' assigned.");
+    ReportMessage(TSeverity::Warning, BaseSection, "Player", "[Base]:Player - wrong value. 'USSR' assigned.");
     Player = HouseNames.IndexByName(DefaultPlayer);
   }
 }

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Object.h"
@@ -50,10 +51,24 @@ public:
   TScenario(const TScenario&) = delete;
   TScenario& operator=(const TScenario&) = delete;
 
+  // How loading orders objects of equal rank (equal SortKey), such as soldiers sharing a cell or
+  // the triggers, for saving:
+  //   Resorted   as saving always has: a file loaded and saved unchanged gives the same text as ever
+  //              (objects of equal rank may trade places, and numbers with them);
+  //   AsWritten  as the text has them, numbered objects by their numbers: a text that saving wrote,
+  //              loaded so, is written back the same (text mode applies its text so).
+  enum class TObjectOrder { Resorted, AsWritten };
+
   // Loads the model from INI text (any length). Messages go to the message sink.
-  void GetIni(const char* text, size_t length);
-  void GetIni(const std::string& text) { GetIni(text.data(), text.size()); }
-  // Stores the model into the document and returns the document's text. May be repeated.
+  void GetIni(const char* text, size_t length, TObjectOrder order = TObjectOrder::Resorted);
+  void GetIni(const std::string& text, TObjectOrder order = TObjectOrder::Resorted) {
+    GetIni(text.data(), text.size(), order);
+  }
+  // Stores the model into the document and returns the document's text. May be repeated. Objects
+  // are written by SortKey, equal ones by WriteOrder, then in list order; the structures, vehicles,
+  // soldiers and ships are numbered in list order, triggers and team types in writing order. The
+  // object lists keep their order, so that an edit changes the text only in the records it made,
+  // moved or removed (and the numbers after them).
   std::string PutIni();
   // Writes PutIni's text to directory + FileName (directory empty, or ending in PathSeparator).
   // The file it replaces is never destroyed: on failure it is left as it was and false returned.
@@ -122,8 +137,8 @@ public:
   void DestroyObject(TIniObject*& object);
   // Re-sorts both lists after objects changed their keys (cell, type, spans).
   void Reorder();
-  // Renumbers the base entries 0, 1, 2, ... in the order of their current numbers and returns their
-  // count. Re-sorts Objects twice, which permutes objects with equal keys.
+  // Renumbers the base entries 0, 1, 2, ... in the order of their current numbers (equal numbers in
+  // list order) and returns their count. The lists keep their order.
   int32_t UpdateBase();
   // Recomputes the connection bits of every wall (when FencesDirty), then clears FencesDirty.
   void UpdateFences();
@@ -143,7 +158,17 @@ public:
 
 private:
   void LoadOverlays();
-  void LoadObjects();
+  // Each object gets its record's place in reading order as WriteOrder; the structures, vehicles,
+  // soldiers and ships also their record's number in `numbers` (when it is one).
+  void LoadObjects(std::unordered_map<const TIniObject*, int32_t>& numbers);
+  // The order saving has always given to a file's objects: Objects re-sorted by base number and
+  // then by SortKey, each with an unstable sort (the loaded list after it), and WriteOrder the
+  // place each object takes in the list after sorting both ways once more, as saving once did.
+  void ResortLoaded();
+  // Objects by SortKey, equal ones by their record's number (numbered kinds) or place in the text.
+  void KeepWrittenOrder(const std::unordered_map<const TIniObject*, int32_t>& numbers);
+  // Every object in the order saving writes them.
+  std::vector<TIniObject*> WritingOrder() const;
   // Inserts the objects loaded from a file (sections[i] names the section objects[i] came from) as
   // InsertObject on each in turn would; an object past the lists' ceiling is released with a
   // message naming its section. Empties `objects`.
@@ -151,9 +176,9 @@ private:
   void ResolveReferencesByNumber();
   void SaveOverlays();
   void NumberHouseObjects();
-  void NumberAiObjects();
-  void ResolveReferencesByName();
-  void StoreObjects();
+  void NumberAiObjects(const std::vector<TIniObject*>& order);
+  void ResolveReferencesByName(const std::vector<TIniObject*>& order);
+  void StoreObjects(const std::vector<TIniObject*>& order);
   void WriteBaseCount(int32_t count);
   void ForgetObjectSections();
 

@@ -31,13 +31,14 @@ const char* const OldVersionsMapText = "Width * Height > 9216 - need V 2.0.";
 
 // What loading shows, by the start of the message: the section it is about (or null: the one in
 // the first brackets of the message) and how bad it is.
-struct TLoadMessage {
+struct TMessageStart {
   const char* start;
   const char* section;
   TLintSeverity severity;
 };
-const TLoadMessage LoadMessages[] = {
+const TMessageStart MessageStarts[] = {
     {"Line skipped [", nullptr, TLintSeverity::Error},    // a record dropped, kept as a comment
+    {"Line cut to 255 characters [", nullptr, TLintSeverity::Warning},
     {"Object skipped [", nullptr, TLintSeverity::Error},  // an object beyond the lists' ceiling
     {"Warning - [", nullptr, TLintSeverity::Error},       // a packed section that does not decode
     {"[Base]:Player", "Base", TLintSeverity::Warning},    // replaced by USSR
@@ -241,8 +242,9 @@ private:
       struct TAction {
         int32_t number, typePos, valuePos;
       };
-      for (const TAction a : {TAction{1, 11, 14}, TAction{2, 15, 18}}) {
-        if (a.number == 2 && t->Value(4) != 1) continue;
+      for (const TAction a : {TAction{1, TTrigger::Action1TypePos, TTrigger::Action1ValuePos},
+                              TAction{2, TTrigger::Action2TypePos, TTrigger::Action2ValuePos}}) {
+        if (a.number == 2 && t->Value(TTrigger::ActionCountPos) != 1) continue;
         const int32_t type = t->Value(a.typePos);
         if (ActionTypes.Kind(type) != TParameterKind::Waypoint) continue;
         const std::string problem = WaypointProblem(t->Value(a.valuePos));
@@ -350,13 +352,21 @@ TLintFinding LoadFinding(const std::string& message) {
   f.Text = message;
   f.Severity = TLintSeverity::Warning;
   f.Section = NoSection;
-  for (const TLoadMessage& m : LoadMessages) {
+  for (const TMessageStart& m : MessageStarts) {
     if (!StartsWith(message, m.start)) continue;
     const std::string section = m.section ? std::string(m.section) : BracketedName(message);
     if (!section.empty()) f.Section = section;
     f.Severity = m.severity;
     break;
   }
+  return f;
+}
+
+TLintFinding LoadFinding(const TLoadMessage& message) {
+  TLintFinding f;
+  f.Severity = message.Severity;
+  f.Section = message.Section.empty() ? std::string(NoSection) : message.Section;
+  f.Text = message.Text;
   return f;
 }
 

@@ -25,10 +25,12 @@
 #include <string>
 #include <vector>
 
+#include "core/Messages.h"
+
 class TIniObject;
 class TScenario;
 
-enum class TLintSeverity { Error, Warning, Note };
+using TLintSeverity = TSeverity;
 
 struct TLintFinding {
   TLintSeverity Severity = TLintSeverity::Note;
@@ -49,11 +51,14 @@ std::string SeverityWord(TLintSeverity severity);
 // "<severity>: <section>: <text>".
 std::string FindingLine(const TLintFinding& finding);
 
-// A message that loading a scenario showed, as a finding: the section it names ("Line skipped
-// [UNITS]: ..." is UNITS, "Trigger x: ..." is Trigs, "TeamType x: ..." TeamTypes, "[Base]:Player"
-// Base), "Scenario" for one that names none. A record or pack that loading dropped or could not
-// read, and a reference it could not resolve, is an error; a value it replaced by a default is a
-// warning.
+// A message that loading a scenario gave, as a finding: its severity, text and section as loading
+// reported them ("Scenario" for a message that names no section). Loading reports a record or pack
+// it dropped or could not read, and a reference it could not resolve, as an error; a value it
+// replaced by a default or a line it cut as a warning.
+TLintFinding LoadFinding(const TLoadMessage& message);
+// The same for a message known by its text alone (a sink that kept only the texts), its section and
+// severity told by how the text starts ("Line skipped [UNITS]: ..." is UNITS, "Trigger x: ..."
+// Trigs); a text that names none is a warning about "Scenario".
 TLintFinding LoadFinding(const std::string& message);
 
 // The checks above on a loaded scenario, in no particular order. Reads the scenario only.

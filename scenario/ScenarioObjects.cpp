@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -135,6 +136,18 @@ void TScenario::Reorder() {
 }
 
 int32_t TScenario::UpdateBase() {
+  std::vector<TBase*> entries;
+  int32_t index = -1;
+  while (TIniObject* object = NextObject(TObjectKind::Base, index)) entries.push_back(static_cast<TBase*>(object));
+  std::stable_sort(entries.begin(), entries.end(), [](const TBase* a, const TBase* b) { return a->Number < b->Number; });
+  int32_t count = 0;
+  for (TBase* entry : entries) entry->Number = count++;
+  return count;
+}
+
+void TScenario::ResortLoaded() {
+  // The order loading has always left: renumbering sorted by base number, then by SortKey, both
+  // with the list's own (unstable) sort.
   Objects.CompareMode = 1;
   Objects.ReOrder();
   int32_t count = 0;
@@ -142,7 +155,47 @@ int32_t TScenario::UpdateBase() {
   while (TIniObject* object = NextObject(TObjectKind::Base, index)) static_cast<TBase*>(object)->Number = count++;
   Objects.CompareMode = 0;
   Objects.ReOrder();
-  return count;
+  // Saving sorted a copy of that list both ways once more and wrote it in the order that gave.
+  TIniCollection copy(std::max(Objects.Count(), 1), ScenarioObjectsDelta);
+  copy.SetMaxSize(Objects.MaxSize());
+  for (int32_t i = 0; i < Objects.Count(); ++i) copy.AtInsert(i, Objects.At(i));
+  copy.CompareMode = 1;
+  copy.ReOrder();
+  copy.CompareMode = 0;
+  copy.ReOrder();
+  for (int32_t i = 0; i < copy.Count(); ++i) copy.Object(i)->WriteOrder = i;
+  copy.DeleteAll();  // the objects belong to Objects
+}
+
+void TScenario::KeepWrittenOrder(const std::unordered_map<const TIniObject*, int32_t>& numbers) {
+  struct TKey {
+    TIniObject* object;
+    int32_t number;  // the record's number, or the largest for none
+  };
+  std::vector<TKey> keys;
+  keys.reserve(static_cast<size_t>(Objects.Count()));
+  for (int32_t i = 0; i < Objects.Count(); ++i) {
+    TIniObject* o = Objects.Object(i);
+    const auto it = numbers.find(o);
+    keys.push_back({o, it == numbers.end() ? INT32_MAX : it->second});
+  }
+  std::stable_sort(keys.begin(), keys.end(), [](const TKey& a, const TKey& b) {
+    if (a.object->SortKey != b.object->SortKey) return a.object->SortKey < b.object->SortKey;
+    if (a.number != b.number) return a.number < b.number;
+    return a.object->WriteOrder < b.object->WriteOrder;
+  });
+  for (size_t i = 0; i < keys.size(); ++i) Objects.AtPut(static_cast<int32_t>(i), keys[i].object);
+}
+
+std::vector<TIniObject*> TScenario::WritingOrder() const {
+  std::vector<TIniObject*> order;
+  order.reserve(static_cast<size_t>(Objects.Count()));
+  for (int32_t i = 0; i < Objects.Count(); ++i) order.push_back(Objects.Object(i));
+  std::stable_sort(order.begin(), order.end(), [](const TIniObject* a, const TIniObject* b) {
+    if (a->SortKey != b->SortKey) return a->SortKey < b->SortKey;
+    return a->WriteOrder < b->WriteOrder;
+  });
+  return order;
 }
 
 void TScenario::UpdateFences() {
@@ -239,8 +292,9 @@ void TScenario::InsertLoaded(std::vector<TObject*>& objects, const std::vector<c
   // hold the same objects, so they take the same number.
   const size_t room = static_cast<size_t>(std::min(Objects.MaxSize() - Objects.Count(), Search.MaxSize() - Search.Count()));
   for (size_t i = room; i < objects.size(); ++i) {
-    ShowMessage(std::string("Object skipped [") + sections[i] + "]: a scenario holds at most " +
-                std::to_string(Objects.MaxSize()) + " objects.");
+    ReportMessage(TSeverity::Error, sections[i], "",
+                  std::string("Object skipped [") + sections[i] + "]: a scenario holds at most " +
+                      std::to_string(Objects.MaxSize()) + " objects.");
     delete objects[i];
   }
   if (objects.size() > room) objects.resize(room);
@@ -252,7 +306,7 @@ void TScenario::InsertLoaded(std::vector<TObject*>& objects, const std::vector<c
 
 void TScenario::LoadOverlays() {
   TOverlayGrid overlays;
-  if (DecodeOverlayPack(Ini, overlays) != OverlayPackSize) ShowMessage(OverlayCorrupted);
+  if (DecodeOverlayPack(Ini, overlays) != OverlayPackSize) ReportMessage(TSeverity::Error, "OverlayPack", "", OverlayCorrupted);
   std::vector<TObject*> loaded;
   for (int32_t cell = 0; cell <= LastCellNumber; ++cell) {
     const uint8_t type = overlays[static_cast<size_t>(cell)];
@@ -261,9 +315,10 @@ void TScenario::LoadOverlays() {
   InsertLoaded(loaded, std::vector<const char*>(loaded.size(), "OverlayPack"));
 }
 
-void TScenario::LoadObjects() {
+void TScenario::LoadObjects(std::unordered_map<const TIniObject*, int32_t>& numbers) {
   std::vector<TObject*> loaded;
   std::vector<const char*> sections;
+  int32_t place = 0;
   for (const TObjectSection& table : ObjectSections) {
     TIniSection* section = Ini.SectionByName(table.name);
     if (section == nullptr) continue;
@@ -271,15 +326,22 @@ void TScenario::LoadObjects() {
       const TIniRecord* record = section->Records.Record(i);
       const std::string line = CutTo(record->Name + "=" + record->Value, RecordTextMax);
       std::unique_ptr<TIniObject> object(table.make(line, *this, i));
+      object->WriteOrder = place++;
+      int32_t number = 0;
+      if (std::find(std::begin(NumberedKinds), std::end(NumberedKinds), object->Kind) != std::end(NumberedKinds) &&
+          ParseInt(record->Name, number))
+        numbers[object.get()] = number;
       if (object->ErrorCode == TParseError::None) {
         loaded.push_back(object.release());
         sections.push_back(table.name);
       } else if (object->ErrorCode != TParseError::NotAnObject) {
         const std::string name = table.name;
-        ShowMessage("Line skipped [" + name + "]: '" + line + "' - " + ParseErrorReason(object->ErrorCode) + ".");
+        ReportMessage(TSeverity::Error, name, record->Name,
+                      "Line skipped [" + name + "]: '" + line + "' - " + ParseErrorReason(object->ErrorCode) + ".");
         // Kept in its section as a comment line on the next save.
         Ini.Comments.Insert("[" + name + "]=;" + line);
       }
+      if (object) numbers.erase(object.get());
     }
     section->Forget();
   }
@@ -293,9 +355,9 @@ namespace {
 // reference takes linear time rather than a scan of the whole list per reference.
 class TAiIndex {
 public:
-  TAiIndex(const TScenario& scenario, int32_t kind) {
-    int32_t index = -1;
-    while (const TIniObject* object = scenario.NextObject(kind, index)) {
+  TAiIndex(const std::vector<TIniObject*>& objects, int32_t kind) {
+    for (const TIniObject* object : objects) {
+      if (object->Kind != kind) continue;
       const bool trigger = kind == TObjectKind::Trigger;
       const int32_t number = trigger ? static_cast<const TTrigger*>(object)->Number
                                      : static_cast<const TTeamType*>(object)->Number;
@@ -347,7 +409,9 @@ void TScenario::ResolveReferencesByNumber() {
       {TTrigger::Action2TriggerPos, &TTrigger::Action2Trigger, false, "trigger for action 2 (parameter 17)"},
   };
   // Names are only written here, never numbers or the names looked up, so the indexes stay valid.
-  const TAiIndex triggers(*this, TObjectKind::Trigger), teams(*this, TObjectKind::TeamType);
+  std::vector<TIniObject*> objects;
+  for (int32_t i = 0; i < Objects.Count(); ++i) objects.push_back(Objects.Object(i));
+  const TAiIndex triggers(objects, TObjectKind::Trigger), teams(objects, TObjectKind::TeamType);
   int32_t index = -1;
   while (TIniObject* object = NextObject(TObjectKind::Trigger, index)) {
     auto* trigger = static_cast<TTrigger*>(object);
@@ -355,14 +419,17 @@ void TScenario::ResolveReferencesByNumber() {
       const int32_t number = trigger->Value(r.position);
       std::string& name = trigger->*r.name;
       const bool found = r.isTeam ? teams.Name(number, name) : triggers.Name(number, name);
-      if (!found) ShowMessage("Trigger " + trigger->Name + ": " + r.what + " not found.");
+      if (!found)
+        ReportMessage(TSeverity::Error, KindSection(TObjectKind::Trigger), trigger->Name,
+                      "Trigger " + trigger->Name + ": " + r.what + " not found.");
     }
   }
   index = -1;
   while (TIniObject* object = NextObject(TObjectKind::TeamType, index)) {
     auto* team = static_cast<TTeamType*>(object);
     if (!triggers.Name(team->Trigger, team->TriggerName))
-      ShowMessage("TeamType " + team->Name + ": trigger (parameter 7) not found.");
+      ReportMessage(TSeverity::Error, KindSection(TObjectKind::TeamType), team->Name,
+                    "TeamType " + team->Name + ": trigger (parameter 7) not found.");
   }
 }
 
@@ -389,17 +456,16 @@ void TScenario::NumberHouseObjects() {
   }
 }
 
-void TScenario::NumberAiObjects() {
-  int32_t number = 0;
-  int32_t index = -1;
-  while (TIniObject* object = NextObject(TObjectKind::Trigger, index)) static_cast<TTrigger*>(object)->Number = number++;
-  number = 0;
-  index = -1;
-  while (TIniObject* object = NextObject(TObjectKind::TeamType, index))
-    static_cast<TTeamType*>(object)->Number = number++;
+void TScenario::NumberAiObjects(const std::vector<TIniObject*>& order) {
+  int32_t triggers = 0;
+  int32_t teams = 0;
+  for (TIniObject* object : order) {
+    if (object->Kind == TObjectKind::Trigger) static_cast<TTrigger*>(object)->Number = triggers++;
+    if (object->Kind == TObjectKind::TeamType) static_cast<TTeamType*>(object)->Number = teams++;
+  }
 }
 
-void TScenario::ResolveReferencesByName() {
+void TScenario::ResolveReferencesByName(const std::vector<TIniObject*>& order) {
   struct TReference {
     int32_t position;
     std::string TTrigger::*name;
@@ -415,31 +481,32 @@ void TScenario::ResolveReferencesByName() {
       {TTrigger::Action2TriggerPos, &TTrigger::Action2Trigger, false, " for action 2 (parameter 17) not found."},
   };
   // Only reference values are written here, never the names or numbers looked up.
-  const TAiIndex triggers(*this, TObjectKind::Trigger), teams(*this, TObjectKind::TeamType);
-  int32_t index = -1;
-  while (TIniObject* object = NextObject(TObjectKind::Trigger, index)) {
+  const TAiIndex triggers(order, TObjectKind::Trigger), teams(order, TObjectKind::TeamType);
+  for (TIniObject* object : order) {
+    if (object->Kind != TObjectKind::Trigger) continue;
     auto* trigger = static_cast<TTrigger*>(object);
     for (const TReference& r : references) {
       const std::string& name = trigger->*r.name;
       int32_t& number = trigger->Value(r.position);
       const bool found = r.isTeam ? teams.Number(name, number) : triggers.Number(name, number);
       if (!found)
-        ShowMessage("Trigger " + trigger->Name + (r.isTeam ? ": team " : ": trigger ") + name + r.where);
+        ReportMessage(TSeverity::Error, KindSection(TObjectKind::Trigger), trigger->Name,
+                      "Trigger " + trigger->Name + (r.isTeam ? ": team " : ": trigger ") + name + r.where);
     }
   }
-  index = -1;
-  while (TIniObject* object = NextObject(TObjectKind::TeamType, index)) {
+  for (TIniObject* object : order) {
+    if (object->Kind != TObjectKind::TeamType) continue;
     auto* team = static_cast<TTeamType*>(object);
     if (!triggers.Number(team->TriggerName, team->Trigger))
-      ShowMessage("TeamType " + team->Name + ": trigger " + team->TriggerName + " (parameter 7) not found.");
+      ReportMessage(TSeverity::Error, KindSection(TObjectKind::TeamType), team->Name,
+                    "TeamType " + team->Name + ": trigger " + team->TriggerName + " (parameter 7) not found.");
   }
 }
 
-void TScenario::StoreObjects() {
+void TScenario::StoreObjects(const std::vector<TIniObject*>& order) {
   std::string name;
   std::string value;
-  for (int32_t i = 0; i < Objects.Count(); ++i) {
-    const TIniObject* object = Objects.Object(i);
+  for (const TIniObject* object : order) {
     object->IniLine(name, RecordTextMax, RecordTextMax, value);
     if (!name.empty()) Ini.SetIniVariable(KindSection(object->Kind), name, value);
   }

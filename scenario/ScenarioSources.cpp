@@ -30,23 +30,27 @@ const char* const CandidateVariants = "abc";
 const char* const TwoDigitPrefixes[] = {"a", "u", "g", "m"};
 const char* const ScenarioExtension = ".ini";
 
-std::string ReadErrorMessage(const std::string& fileName) {
-  return "There is was error reading data from the " + fileName + " file";
+const char* const OutOfMemoryReason = "not enough memory to load it";
+const char* const UnreadableEntryReason = "the archive's entry cannot be read";
+
+std::string ReadErrorMessage(const std::string& fileName, const std::string& reason) {
+  return "There is was error reading data from the " + fileName + " file: " + reason;
 }
 
-// GetIni on the text; false when it could not finish (it ran out of memory).
-bool LoadText(TScenario& scenario, const char* text, size_t length) {
+// GetIni on the text; false when it could not finish (it ran out of memory), with the reason.
+bool LoadText(TScenario& scenario, const char* text, size_t length, std::string& reason) {
   try {
     scenario.GetIni(text, length);
     return true;
   } catch (const std::exception&) {
+    reason = OutOfMemoryReason;
     return false;
   }
 }
 
-void FailRead(TScenario& scenario) {
+void FailRead(TScenario& scenario, const std::string& reason) {
   scenario.Status = ScenarioStatusReadError;
-  ShowMessage(ReadErrorMessage(scenario.FileName));
+  ShowMessage(ReadErrorMessage(scenario.FileName, reason));
 }
 
 char Upper(char c) { return UpCaseChar(c); }
@@ -92,12 +96,11 @@ std::unique_ptr<TScenario> OpenScenarioFromArchive(TMixFile* scenarioMix, const 
     return scenario;
   }
   std::vector<uint8_t> bytes;
+  std::string reason = ScenarioLoadRefusal(scenarioMix->Entries[static_cast<size_t>(index)].Size);
   // The archive reader says why an entry lying outside the archive cannot be read.
-  if (scenarioMix->Entries[static_cast<size_t>(index)].Size > MaxDocumentFileSize ||
-      !scenarioMix->Get(scenario->FileName, bytes) ||
-      !LoadText(*scenario, reinterpret_cast<const char*>(bytes.data()), bytes.size())) {
-    FailRead(*scenario);
-  }
+  if (reason.empty() && !scenarioMix->Get(scenario->FileName, bytes)) reason = UnreadableEntryReason;
+  if (!reason.empty() || !LoadText(*scenario, reinterpret_cast<const char*>(bytes.data()), bytes.size(), reason))
+    FailRead(*scenario, reason);
   return scenario;
 }
 
@@ -120,15 +123,22 @@ std::unique_ptr<TScenario> OpenScenarioFromFile(const std::string& directory, co
     return scenario;
   }
   std::string text;
-  if (!ReadWholeFile(path, text) || !LoadText(*scenario, text.data(), text.size())) FailRead(*scenario);
+  std::string reason;
+  if (!ReadWholeFile(path, text, &reason) || !LoadText(*scenario, text.data(), text.size(), reason))
+    FailRead(*scenario, reason);
   return scenario;
 }
 
 std::unique_ptr<TScenario> OpenScenarioFromText(const std::string& text, const std::string& fileName,
                                                 int32_t& layerMask) {
   auto scenario = std::make_unique<TScenario>(fileName, layerMask);
-  if (!LoadText(*scenario, text.data(), text.size())) FailRead(*scenario);
+  std::string reason;
+  if (!LoadText(*scenario, text.data(), text.size(), reason)) FailRead(*scenario, reason);
   return scenario;
+}
+
+std::string ScenarioLoadRefusal(uint64_t size) {
+  return size > MaxDocumentFileSize ? FileTooLargeReason(MaxDocumentFileSize) : std::string();
 }
 
 const std::vector<std::string>& ScenarioArchiveCandidates() {

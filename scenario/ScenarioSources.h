@@ -28,7 +28,7 @@ constexpr int32_t ScenarioStatusReadError = 4;
 // missing or did not open without error: Status 1, "Can't initialize the scenario <fileName>.".
 // No entry named FileName (the scenario's trimmed, cut name): Status 2, "Can't find the scenario
 // <FileName>.". An entry that cannot be read (its data outside the archive, or over
-// MaxDocumentFileSize bytes, as files): Status 4 and the read error message below.
+// MaxDocumentFileSize bytes, as files): Status 4 and the read error message below with the reason.
 std::unique_ptr<TScenario> OpenScenarioFromArchive(const std::string& fileName, int32_t& layerMask);
 std::unique_ptr<TScenario> OpenScenarioFromArchive(TMixFile* scenarioMix, const std::string& fileName,
                                                    int32_t& layerMask);
@@ -37,9 +37,16 @@ std::unique_ptr<TScenario> OpenScenarioFromArchive(TMixFile* scenarioMix, const 
 // file there: Status 1, "File not found.". A file name longer than the scenario's FileName holds is
 // not cut to a name that could belong to another file: Status 1 and "The file name <name> is longer
 // than 20 characters.". A file that cannot be read (ReadWholeFile refuses it) or whose loading
-// fails: Status 4 and "There is was error reading data from the <FileName> file".
+// fails: Status 4 and "There is was error reading data from the <FileName> file: <reason>", the
+// reason as ReadWholeFile gives it (for a file over the limit, FileTooLargeReason) or that memory
+// ran out.
 std::unique_ptr<TScenario> OpenScenarioFromFile(const std::string& directory, const std::string& fileName,
                                                 int32_t& layerMask);
+
+// Why loading would refuse a scenario text of `size` bytes from a file or the archive (it is over
+// MaxDocumentFileSize: FileTooLargeReason's text); empty when it would read it. For saving and
+// applying text only what loading takes back: call it before writing a text.
+std::string ScenarioLoadRefusal(uint64_t size);
 
 // From text in memory (a new scenario, an example).
 std::unique_ptr<TScenario> OpenScenarioFromText(const std::string& text, const std::string& fileName,

@@ -16,7 +16,25 @@ class TTrigger : public TIniObject {
 public:
   // Number of values of a trigger line.
   static constexpr int32_t ValueCount = 18;
-  // Value positions (1-based, as the scenario's messages count them) that hold references.
+  // Value positions (1-based, as the scenario's messages count them).
+  static constexpr int32_t ExistencePos = 1;  // 0..2
+  static constexpr int32_t OwnerPos = 2;      // a house
+  static constexpr int32_t EventOpPos = 3;    // how the two events combine; 0: the first alone
+  static constexpr int32_t ActionCountPos = 4;  // 1: the second action is there
+  static constexpr int32_t Event1TypePos = 5;
+  static constexpr int32_t Event1ValuePos = 7;
+  static constexpr int32_t Event2TypePos = 8;
+  static constexpr int32_t Event2ValuePos = 10;
+  static constexpr int32_t Action1TypePos = 11;
+  static constexpr int32_t Action1ValuePos = 14;
+  static constexpr int32_t Action2TypePos = 15;
+  static constexpr int32_t Action2ValuePos = 18;
+  // The type and value of event / action n (0 the first, 1 the second).
+  static constexpr int32_t EventTypePos[2] = {Event1TypePos, Event2TypePos};
+  static constexpr int32_t EventValuePos[2] = {Event1ValuePos, Event2ValuePos};
+  static constexpr int32_t ActionTypePos[2] = {Action1TypePos, Action2TypePos};
+  static constexpr int32_t ActionValuePos[2] = {Action1ValuePos, Action2ValuePos};
+  // Positions that hold references.
   static constexpr int32_t Event1TeamPos = 6;
   static constexpr int32_t Event2TeamPos = 9;
   static constexpr int32_t Action1TeamPos = 12;

@@ -36,9 +36,9 @@ int MixList(const TToolArgs& args, std::ostream& out, std::ostream& err) {
     return 1;
   }
   int status = 0;
-  const std::vector<const TEMFileCollection::TFile*> index = archive.Index();
+  const std::vector<const TMixEntryList::TFile*> index = archive.Index();
   for (size_t position = 0; position < index.size(); ++position) {
-    const TEMFileCollection::TFile& f = *index[position];
+    const TMixEntryList::TFile& f = *index[position];
     std::ostringstream id;
     id << std::uppercase << std::hex << std::setw(8) << std::setfill('0') << f.Id;
     out << position << ' ' << id.str() << ' ' << f.Offset << ' ' << f.Size << ' '
@@ -132,7 +132,7 @@ int MixBuild(const TToolArgs& args, std::ostream&, std::ostream& err) {
 
   TMixWriter writer;
   for (int32_t i = 0; i < builder.Files().Count(); ++i) {
-    const TCMFileCollection::TFile& f = *builder.Files().File(i);
+    const TMixSourceList::TFile& f = *builder.Files().File(i);
     std::string data, reason;
     if (!ReadWholeFile(f.Path, data, &reason, 0xFFFFFFFFull)) {
       err << "Can't read file " << f.Path << ": " << reason << ".\n";

@@ -11,8 +11,9 @@
 
 namespace {
 
-// libdeflate's level 6: about the size zlib's default gives, several times faster.
-constexpr int CompressionLevel = 6;
+// libdeflate's fastest level: a whole busy map (3072 x 3072) in about 1 MB, the encoding a few times
+// faster than at level 6, whose files are a fifth smaller.
+constexpr int CompressionLevel = 1;
 // 96 dots per inch.
 constexpr uint32_t DotsPerMeter = 3780;
 constexpr uint8_t BitDepth = 8, ColourTypePalette = 3, FilterNone = 0;

@@ -80,7 +80,7 @@ int ScenarioLintCommand(const TToolArgs& arguments, std::ostream& out, std::ostr
     if (!scenario.Load("scenario lint", err)) return 2;
   }
   std::vector<TLintFinding> findings;
-  for (const std::string& message : loading.Texts()) findings.push_back(LoadFinding(message));
+  for (const TLoadMessage& message : loading.LoadMessages()) findings.push_back(LoadFinding(message));
   std::vector<TLintFinding> checks = LintScenario(scenario.Scenario());
   findings.insert(findings.end(), std::make_move_iterator(checks.begin()), std::make_move_iterator(checks.end()));
   SortFindings(findings);

@@ -8,6 +8,7 @@
 #include "archive/Blowfish.h"
 #include "archive/MixLayout.h"
 #include "archive/MixWriter.h"
+#include "testutil/TestUtil.h"
 
 namespace mixtest {
 
@@ -26,7 +27,7 @@ inline std::vector<uint8_t> Hex(const std::string& hex) {
   return out;
 }
 
-inline std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+using testutil::Bytes;
 
 inline std::vector<uint8_t> Concat(std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
   a.insert(a.end(), b.begin(), b.end());

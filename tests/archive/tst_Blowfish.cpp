@@ -40,10 +40,6 @@ TEST(Blowfish, PublishedVectorsEncryptAndDecrypt) {
     EXPECT_EQ(out, cipher);
     EXPECT_EQ(bf.Decrypt(cipher.data(), cipher.size(), out.data()), 8u);
     EXPECT_EQ(out, plain);
-    // The shared context behaves the same.
-    BlowfishSetKey(key.data(), key.size());
-    EXPECT_EQ(BlowfishDecrypt(cipher.data(), cipher.size(), out.data()), 8u);
-    EXPECT_EQ(out, plain);
   }
 }
 

@@ -104,7 +104,7 @@ TEST(MixBrowser, EveryLayoutAndNestingShowsTheSameNamesAndData) {
     ASSERT_TRUE(shown->Get("rules.ini", data, found));
     EXPECT_TRUE(found);
     EXPECT_EQ(data, Bytes("[General]\r\n"));
-    for (const TEMFileCollection::TFile* f : shown->Index()) EXPECT_TRUE(shown->Inside(*f)) << f->Name;
+    for (const TMixEntryList::TFile* f : shown->Index()) EXPECT_TRUE(shown->Inside(*f)) << f->Name;
 
     // Expand writes the entry under its name and says so with an empty caption.
     const std::string out = dir.file("out");
@@ -195,6 +195,102 @@ TEST(MixBrowser, NamesFromTheArchiveNeverBecomePathsAndBadEntriesAreReported) {
     ASSERT_EQ(sink.entries.size(), 1u);
     EXPECT_EQ(sink.entries[0].text.substr(0, std::string(r.message).size()), r.message);
   }
+}
+
+// An inner archive whose name in the names list is a path ("../../HG.MIX") has no names file: the
+// names learnt in it are not offered for saving, and nothing is read or written outside.
+TEST(MixBrowser, AnInnerArchiveNamedLikeAPathHasNoNamesFile) {
+  testutil::TempDir dir;
+  TRecordingSink sink;
+  TScopedMessageSink scoped(&sink);
+  TMixWriter outer;
+  outer.Add("../../hg.mix", Layout(Inner(false), false));
+  outer.Add("safe.mix", Layout(Inner(false), false));
+  outer.SetNamesEntry(true);
+  const std::string deep = dir.file("a/b");
+  std::filesystem::create_directories(deep);
+  const std::string path = deep + "/outer.mix";
+  testutil::WriteBytes(path, Layout(outer, false));
+  // A names file where the path would lead: it must not be read either.
+  testutil::WriteBytes(dir.file("HG.hdr"), Bytes("MOUSE.SHP\r\n"));
+
+  struct Row {
+    const char* entry;
+    std::string namesFile;  // empty: none
+  };
+  for (const Row& r : {Row{"../../HG.MIX", ""}, Row{"SAFE.MIX", deep + "/SAFE.hdr"}}) {
+    SCOPED_TRACE(r.entry);
+    TMixBrowser top, nested;
+    ASSERT_TRUE(top.Open(path));
+    ASSERT_TRUE(nested.OpenEntry(top, RowOf(top, r.entry)));
+    EXPECT_EQ(RowOf(nested, "MOUSE.SHP"), -1);
+    EXPECT_EQ(TMixExplorer::NamesFilePath(nested.Path()), r.namesFile);
+    sink.Clear();
+    sink.answers = {TModalResult::Ok};
+    ASSERT_GE(nested.Find("rules.ini"), 0);
+    EXPECT_TRUE(nested.Explorer().NewNames());
+    EXPECT_EQ(nested.Finish(), !r.namesFile.empty());
+    EXPECT_EQ(sink.entries.size(), r.namesFile.empty() ? 0u : 1u);
+    if (!r.namesFile.empty()) {
+      EXPECT_NE(testutil::ReadFile(r.namesFile).find("RULES.INI\r\n"), std::string::npos);
+    }
+  }
+  EXPECT_EQ(testutil::ReadFile(dir.file("HG.hdr")), "MOUSE.SHP\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("a/HG.hdr")));
+}
+
+// Expand never replaces a file without asking: the question names the whole path, No (or no one
+// to ask) keeps the file, Yes replaces it. The same for an archive file and one held in memory.
+TEST(MixBrowser, ExpandAsksBeforeReplacingAFile) {
+  testutil::TempDir dir;
+  TRecordingSink sink;
+  TScopedMessageSink scoped(&sink);
+  TMixWriter outer;
+  outer.Add("inner.mix", Layout(Inner(true), false));
+  outer.Add("rules.ini", Bytes("[General]\r\n"));
+  outer.SetNamesEntry(true);
+  const std::string path = dir.file("outer.mix");
+  testutil::WriteBytes(path, Layout(outer, false));
+  const std::string out = dir.file("out");
+  std::filesystem::create_directories(out);
+  const std::string target = out + "/RULES.INI";
+
+  struct Row {
+    const char* what;
+    int question;  // -1 none, 0 answers No, 1 answers Yes
+    bool replaced;
+  };
+  for (const bool inMemory : {false, true}) {
+    for (const Row& r : {Row{"no one to ask", -1, false}, Row{"No", 0, false}, Row{"Yes", 1, true}}) {
+      SCOPED_TRACE(std::string(r.what) + (inMemory ? " (inner archive)" : " (archive file)"));
+      testutil::WriteBytes(target, Bytes("edited by hand"));
+      TMixBrowser top, nested;
+      ASSERT_TRUE(top.Open(path));
+      if (inMemory) ASSERT_TRUE(nested.OpenEntry(top, RowOf(top, "INNER.MIX")));
+      TMixBrowser& b = inMemory ? nested : top;
+      std::vector<std::string> asked;
+      if (r.question >= 0)
+        b.SetReplaceQuestion([&asked, &r](const std::string& file) {
+          asked.push_back(file);
+          return r.question == 1;
+        });
+      sink.Clear();
+      EXPECT_EQ(b.Expand(RowOf(b, "RULES.INI"), out + "/"), r.replaced);
+      EXPECT_EQ(testutil::ReadFile(target), r.replaced ? "[General]\r\n" : "edited by hand");
+      EXPECT_EQ(asked, r.question >= 0 ? std::vector<std::string>{target} : std::vector<std::string>{});
+      const std::vector<std::string> expected =
+          r.replaced ? std::vector<std::string>{"Saved as RULES.INI"}
+          : r.question < 0 ? std::vector<std::string>{"The file " + target + " already exists; it was not replaced."}
+                           : std::vector<std::string>{};
+      EXPECT_EQ(sink.Texts(), expected);
+    }
+  }
+  // A file that is not there is written without a question.
+  std::filesystem::remove(target);
+  TMixBrowser top;
+  ASSERT_TRUE(top.Open(path));
+  top.SetReplaceQuestion([](const std::string&) -> bool { ADD_FAILURE() << "asked"; return false; });
+  EXPECT_TRUE(top.Expand(RowOf(top, "RULES.INI"), out + "/"));
 }
 
 TEST(MixBrowser, FilesThatAreNoArchivesGiveTheReadersMessages) {

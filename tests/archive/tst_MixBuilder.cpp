@@ -161,4 +161,59 @@ TEST(MixBuilder, RefusesMoreFilesThanTheCountHolds) {
   EXPECT_NE(sink.entries[0].text.find("at most 65534 files"), std::string::npos);
 }
 
+// The writer's own refusals, whoever builds with it: an entry whose name or id is there already,
+// more entries than the count holds, a body of 4 GiB or more (sizes given, nothing that large made).
+TEST(MixWriter, RefusesWhatTheFormatCannotHold) {
+  TRecordingSink sink;
+  TScopedMessageSink scoped(&sink);
+  TMixWriter w;
+  EXPECT_TRUE(w.Add("rules.ini", Bytes("a")));
+  EXPECT_FALSE(w.Add("RULES.INI", Bytes("b")));
+  EXPECT_FALSE(w.AddId(MixId("rules.ini"), Bytes("c")));
+  EXPECT_TRUE(w.AddId(MixId("other.ini"), Bytes("d")));
+  EXPECT_FALSE(w.Add("Other.Ini", Bytes("e")));  // named after an entry known by its id alone
+  EXPECT_EQ(w.EntryCount(), 2u);
+  EXPECT_EQ(sink.Texts(), (std::vector<std::string>{"RULES.INI - duplicated.",
+                                                     "An entry with the id " + std::to_string(MixId("rules.ini")) +
+                                                         " is there already.",
+                                                     "Other.Ini - duplicated."}));
+
+  // 65535 entries fit; one more, or the names entry on top of them, does not.
+  TMixWriter full;
+  for (uint32_t id = 1; id <= MixLayout::MaxCount; ++id) ASSERT_TRUE(full.AddId(id, {}));
+  std::vector<uint8_t> out;
+  sink.Clear();
+  EXPECT_TRUE(full.Plain(out));
+  EXPECT_EQ(out.size(), MixLayout::PlainIndexSize(MixLayout::MaxCount));
+  full.SetNamesEntry(true);
+  EXPECT_FALSE(full.Plain(out));
+  EXPECT_TRUE(out.empty());
+  EXPECT_FALSE(full.Encrypted(DefaultBlowfishKey(), out));
+  EXPECT_EQ(sink.Texts(), (std::vector<std::string>(2, "Too many entries for one mix file: 65536 (at most 65535).")));
+
+  struct Row {
+    std::vector<uint64_t> sizes;
+    bool fits;
+    std::vector<uint32_t> offsets;
+  };
+  const std::vector<Row> rows = {
+      {{}, true, {}},
+      {{3, 0, 5}, true, {0, 3, 3}},
+      {{0xFFFFFFFFull}, true, {0}},
+      {{0x80000000ull, 0x7FFFFFFFull}, true, {0, 0x80000000u}},
+      {{0x80000000ull, 0x80000000ull}, false, {}},
+      {{0xFFFFFFFFull, 1}, false, {}},
+      {{1ull << 32}, false, {}},
+      {{1, 0xFFFFFFFFull}, false, {}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.sizes.size());
+    std::vector<uint32_t> offsets;
+    EXPECT_EQ(MixBodyOffsets(r.sizes, offsets), r.fits);
+    if (r.fits) {
+      EXPECT_EQ(offsets, r.offsets);
+    }
+  }
+}
+
 }  // namespace

@@ -3,10 +3,11 @@
 #include <random>
 
 #include "core/Base64.h"
+#include "testutil/TestUtil.h"
 
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+using testutil::Bytes;
 
 }  // namespace
 

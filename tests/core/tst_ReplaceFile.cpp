@@ -24,23 +24,6 @@ int EntriesIn(const fs::path& dir) {
   return n;
 }
 
-// Runs `write` in a child process whose files may not grow past `limit` bytes (a full disk or a
-// quota, as the write sees it): the write fails with "File too large" instead of a signal. The
-// child's exit status is 0 when `write` reported success.
-template <class F>
-int WithFileSizeLimit(rlim_t limit, F write) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit r{limit, limit};
-    ::setrlimit(RLIMIT_FSIZE, &r);
-    ::_exit(write() ? 0 : 1);
-  }
-  int status = -1;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 }  // namespace
 
 TEST(ReplaceFile, WritesNewFilesAndReplacesOldOnesKeepingTheirMode) {
@@ -102,16 +85,19 @@ TEST(ReplaceFile, AWriteThatFailsLeavesTheOldFileWhole) {
   testutil::WriteFile(path, old);
   const std::string big(64 * 1024, 'x');
   std::string error;
-  EXPECT_EQ(WithFileSizeLimit(4096, [&] { return ReplaceFile(path, big, &error); }), 1);
-  EXPECT_EQ(WithFileSizeLimit(4096, [&] {
+  // The child's status: 0 when the write reported success.
+  const auto written = [](bool ok) { return ok ? 0 : 1; };
+  EXPECT_EQ(testutil::WithFileSizeLimit(4096, [&] { return written(ReplaceFile(path, big, &error)); }), 1);
+  EXPECT_EQ(testutil::WithFileSizeLimit(4096, [&] {
               TFileReplacer out(path);
-              return out.Open() && out.Write(big.data(), 1000) && out.Write(big.data(), big.size()) && out.Commit();
+              return written(out.Open() && out.Write(big.data(), 1000) && out.Write(big.data(), big.size()) &&
+                             out.Commit());
             }),
             1);
   EXPECT_EQ(testutil::ReadFile(path), old);
   EXPECT_EQ(EntriesIn(dir.path()), 1);  // no temporary file left behind
   // The same write without the limit succeeds: the limit was the only fault.
-  EXPECT_EQ(WithFileSizeLimit(RLIM_INFINITY, [&] { return ReplaceFile(path, big, &error); }), 0);
+  EXPECT_EQ(testutil::WithFileSizeLimit(RLIM_INFINITY, [&] { return written(ReplaceFile(path, big, &error)); }), 0);
   EXPECT_EQ(testutil::ReadFile(path), big);
   testutil::WriteFile(path, old);
 

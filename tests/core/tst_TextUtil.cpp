@@ -5,14 +5,15 @@
 
 #include "core/TextUtil.h"
 
-TEST(TextUtil, ReadTextLineStepsOverOneCarriageReturnAndOneLineFeed) {
-  const std::string text = "one\r\ntwo\rthree\nstill three\r\n\r\nlast";
+TEST(TextUtil, ReadTextLineEndsAtCarriageReturnLineFeedOrBoth) {
+  const std::string text = "one\r\ntwo\rthree\nfour\r\n\r\n\n\rlast";
   struct Row {
     std::string line;
     size_t position;
   };
-  const std::vector<Row> expected = {
-      {"one", 5}, {"two", 9}, {"three\nstill three", 28}, {"", 30}, {"last", 34}, {"", 34}};
+  // "\n\r" is two line ends: a line feed, then a carriage return not followed by one.
+  const std::vector<Row> expected = {{"one", 5},  {"two", 9},  {"three", 15}, {"four", 21}, {"", 23},
+                                     {"", 24},    {"", 25},    {"last", 29},  {"", 29}};
   size_t position = 0;
   for (const Row& r : expected) {
     SCOPED_TRACE(r.line);
@@ -237,7 +238,9 @@ TEST(TextUtil, FindIniValueUpperCasesTheTextOnlyWhenItMustLookAgain) {
       {"Name=before\r\n[Basic]\r\n", "Basic", "Name", "default"},      // only after the header
       {"[Basic]\r\n[Map]\r\nName=later", "Basic", "Name", "later"},   // anywhere after it
       {"[Basic]\r\nName=\r\n", "Basic", "Name", ""},
-      {"[Basic]\r\nName=a\nb\r\n", "Basic", "Name", "a\nb"},
+      {"[Basic]\r\nName=a\nb\r\n", "Basic", "Name", "a"},
+      {"[Basic]\nName=lf\nWidth=1", "Basic", "Name", "lf"},
+      {"[Basic]\rName=cr\rWidth=1", "Basic", "Name", "cr"},
       {"[Basic]\r\nName=" + std::string(300, 'v'), "Basic", "Name", std::string(255, 'v')},
   };
   for (const Row& r : rows) {

@@ -15,6 +15,7 @@
 #include "scenario/Scenario.h"
 #include "scenario/TeamType.h"
 #include "scenario/Trigger.h"
+#include "testutil/TestUtil.h"
 
 namespace {
 
@@ -50,23 +51,7 @@ struct Doc {
   TTeamType* Team(const std::string& name) { return ai::ResolveTeam(S(), name); }
 };
 
-// The record lines of a section of a saved text.
-std::vector<std::string> Section(const std::string& text, const std::string& name) {
-  std::vector<std::string> lines;
-  const std::string head = "[" + name + "]\r\n";
-  size_t at = text.find(head);
-  if (at == std::string::npos) return {"<no section>"};
-  at += head.size();
-  while (at < text.size()) {
-    const size_t end = text.find("\r\n", at);
-    const std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
-    if (line.empty() || line[0] == '[') break;
-    lines.push_back(line);
-    if (end == std::string::npos) break;
-    at = end + 2;
-  }
-  return lines;
-}
+using testutil::Section;
 
 using Lines = std::vector<std::string>;
 

@@ -123,7 +123,9 @@ TEST(BlockCommands, CopyAndPasteAcrossScenariosWithTheTheaterRule) {
   wide->SpanX = 1;
   edits::InsertObject(*from.doc, "Setup", wide);
   from.Select(30, 20, 39, 29);
-  from.s().Templates[20 * 128 + 30] = 9;
+  // Template 9 on every cell of the block, so that a paste shows on every cell it reaches.
+  for (int32_t y = 20; y <= 29; ++y)
+    for (int32_t x = 30; x <= 39; ++x) from.s().Templates[static_cast<size_t>(y * 128 + x)] = 9;
   TCopyBuffer buffer;
   block::Copy(from.s(), 0x13FF, buffer);
   ASSERT_TRUE(buffer.Valid);
@@ -146,11 +148,19 @@ TEST(BlockCommands, CopyAndPasteAcrossScenariosWithTheTheaterRule) {
   EXPECT_EQ(to.Count(TObjectKind::Building), before + 1);
   EXPECT_NE(edits::FindAt(to.s(), 50 * 128 + 5, 0, TObjectKind::Building), nullptr);
 
-  // Clipped to a 3 x 4 block: only the buffer's top-left 3 x 4 cells.
+  // Clipped to a 3 x 4 block: only the buffer's top-left 3 x 4 cells; the cells beyond the block
+  // that the whole buffer would cover keep what they had.
   const std::string beforeClip = Dump(to.s());
+  const auto templatesBefore = to.s().Templates;
   to.Select(70, 70, 72, 73);
   block::Paste(*to.doc, buffer, true);
-  EXPECT_EQ(to.s().Templates[70 * 128 + 70], 9);
+  for (int32_t y = 70; y <= 79; ++y)
+    for (int32_t x = 70; x <= 79; ++x) {
+      const size_t cell = static_cast<size_t>(y * 128 + x);
+      const bool inside = x <= 72 && y <= 73;
+      ASSERT_NE(templatesBefore[cell], 9) << x << "," << y;
+      EXPECT_EQ(to.s().Templates[cell], inside ? 9 : templatesBefore[cell]) << x << "," << y;
+    }
   EXPECT_NE(Dump(to.s()), beforeClip);
   const auto entries = to.doc->History().Count();
   to.doc->Undo();

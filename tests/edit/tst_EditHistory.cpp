@@ -4,8 +4,10 @@
 #include <memory>
 
 #include "core/Messages.h"
+#include "edit/ObjectCopy.h"
 #include "edit/ScenarioDocument.h"
 #include "edit/ScenarioEdits.h"
+#include "scenario/HouseObjects.h"
 #include "scenario/MapObjects.h"
 #include "scenario/Scenario.h"
 #include "testutil/TestUtil.h"
@@ -103,6 +105,45 @@ TEST(EditHistory, NothingChangedLeavesNoEntryAndAnnouncesNothing) {
   EXPECT_TRUE(d.announced.empty());
 }
 
+// OK on an object dialog that changed nothing: the write-back leaves no entry and the scenario
+// unchanged; a change of one field is one entry.
+TEST(EditHistory, WritingBackAnUnchangedObjectIsNoChange) {
+  Doc d;
+  TScenario& s = d.doc->Scenario();
+  for (const int32_t kind : {TObjectKind::Building, TObjectKind::Unit, TObjectKind::Vessel, TObjectKind::Infantry,
+                             TObjectKind::Base}) {
+    SCOPED_TRACE(kind);
+    int32_t index = -1;
+    auto* object = static_cast<THouseMapObject*>(s.NextObject(kind, index));
+    ASSERT_NE(object, nullptr);
+    const std::string before = d.Text();
+    auto write = [&](std::unique_ptr<TIniObject> copy, int32_t priority) {
+      std::unique_ptr<TMapObject> edited(static_cast<TMapObject*>(copy.release()));
+      if (kind == TObjectKind::Base)
+        edits::EditBaseEntry(*d.doc, "Edit", object, std::move(edited), priority);
+      else
+        edits::ReplaceObject(*d.doc, "Edit", object, std::move(edited));
+    };
+    write(CloneObject(*object), object->Number);
+    EXPECT_EQ(d.doc->History().Count(), 0u);
+    EXPECT_FALSE(d.doc->Modified());
+    EXPECT_TRUE(d.announced.empty());
+    EXPECT_EQ(d.Text(), before);
+
+    // Another owner; for a base entry (which has none), another place in the plan.
+    std::unique_ptr<TIniObject> changed = CloneObject(*object);
+    static_cast<THouseMapObject&>(*changed).House = object->House == 1 ? 2 : 1;
+    write(std::move(changed), object->Number == 0 ? 2 : 0);
+    EXPECT_EQ(d.doc->History().Count(), 1u);
+    EXPECT_TRUE(d.doc->Modified());
+    EXPECT_NE(d.Text(), before);
+    d.doc->Undo();
+    EXPECT_EQ(d.Text(), before);
+    d.doc->History().Clear();
+    d.announced.clear();
+  }
+}
+
 TEST(EditHistory, StrokeOfCellsIsOneEntryKeepingEachCellsFirstBefore) {
   Doc d;
   const std::string before = d.Text();
@@ -158,6 +199,28 @@ TEST(EditHistory, OldEntriesAreDroppedPastTheLimit) {
   EXPECT_EQ(undone, 200);
   EXPECT_EQ(value, 50);
   EXPECT_EQ(h.RedoName(), "Count 50");
+  EXPECT_FALSE(h.IsClean());  // the oldest kept entry is not the loaded state
+
+  // Saved at the newest entry; edits after it push old entries out and the saved position moves
+  // down with the entries: it is reached again by undoing exactly those edits.
+  while (h.Redo(s)) {
+  }
+  h.SetClean();
+  for (int k = 0; k < 10; ++k) {
+    h.Begin("After saving " + std::to_string(k));
+    ++value;
+    h.Record(std::make_unique<Counter>(value));
+    h.Commit();
+    EXPECT_FALSE(h.IsClean()) << k;
+  }
+  EXPECT_EQ(h.Count(), 200u);
+  for (int k = 0; k < 10; ++k) {
+    EXPECT_FALSE(h.IsClean()) << k;
+    ASSERT_TRUE(h.Undo(s));
+  }
+  EXPECT_TRUE(h.IsClean());
+  ASSERT_TRUE(h.Undo(s));
+  EXPECT_FALSE(h.IsClean());
 }
 
 }  // namespace

@@ -350,10 +350,25 @@ TEST(TextMode, EarlierEntriesStillUndoAcrossIt) {
 TEST(SavedText, IsWhatASaveWritesAndLeavesTheOrderForTheNextOne) {
   // A save re-sorts the objects, and the triggers, team types and the two soldiers sharing a cell
   // in this scenario come out of it in another order; SavedText must leave them as they were.
+  // Saving also renumbers the structures (read as 7, 8, 4 and 5) and resolves the references: the
+  // objects themselves keep what they held, as the undo steps remember them.
   Doc d(IronPass());
+  auto lines = [&d] {
+    std::vector<std::string> out;
+    for (int32_t i = 0; i < d.S().Objects.Count(); ++i) {
+      std::string name, value;
+      d.S().Objects.Object(i)->IniLine(name, 255, 255, value);
+      out.push_back(name + "=" + value);
+    }
+    return out;
+  };
+  const std::vector<std::string> before = lines();
   const std::string first = SavedText(d.S());
+  EXPECT_EQ(lines(), before);
   EXPECT_EQ(SavedText(d.S()), first);
+  EXPECT_EQ(d.doc->SavedText(), first);
   EXPECT_EQ(d.S().PutIni(), first);
+  EXPECT_NE(lines(), before);
 }
 
 TEST(NewScenario, TemplateLoadsQuietlyInTheChosenTheater) {

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "archive/MixFile.h"
 #include "archive/MixWriter.h"
 #include "graphics/SpriteWriter.h"
@@ -21,12 +23,13 @@ namespace gamedatatest {
 using Bytes = std::vector<uint8_t>;
 using TFiles = std::map<std::string, Bytes>;
 
-// The archive's bytes in the encrypted layout the game reads.
+// The archive's bytes in the encrypted layout the game reads. A file the writer refuses (two names
+// of one id) or an archive it cannot lay out fails the test: the archive would lack what it holds.
 inline Bytes ArchiveBytes(const TFiles& files) {
   TMixWriter writer;
-  for (const auto& [name, data] : files) writer.Add(name, data);
+  for (const auto& [name, data] : files) EXPECT_TRUE(writer.Add(name, data)) << name;
   Bytes out;
-  writer.Encrypted(DefaultBlowfishKey(), out);
+  EXPECT_TRUE(writer.Encrypted(DefaultBlowfishKey(), out));
   return out;
 }
 

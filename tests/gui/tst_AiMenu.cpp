@@ -56,23 +56,7 @@ const Lines Trigs = {"chain=0,2,0,1,13,-1,5,0,-1,0,22,-1,1,-1,4,0,-1,-1",
 const Lines Teams = {"guards=1,0,5,5,1,-1,-1,1,E1:2,0", "strike=2,0,7,0,0,-1,1,1,3TNK:2,1,0:1"};
 const Lines Cells = {"1300=alarm", "1301=alarm"};
 
-// The record lines of a section of a saved text.
-Lines Section(const std::string& text, const std::string& name) {
-  Lines lines;
-  const std::string head = "[" + name + "]\r\n";
-  size_t at = text.find(head);
-  if (at == std::string::npos) return {"<no section>"};
-  at += head.size();
-  while (at < text.size()) {
-    const size_t end = text.find("\r\n", at);
-    const std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
-    if (line.empty() || line[0] == '[') break;
-    lines.push_back(line);
-    if (end == std::string::npos) break;
-    at = end + 2;
-  }
-  return lines;
-}
+using testutil::Section;
 
 // The editor with the mission open.
 struct MissionRun {

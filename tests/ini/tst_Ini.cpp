@@ -61,9 +61,15 @@ TEST(Ini, ReadAndWriteEdgeCases) {
       {"tabs are not blanks", CrLf({"[S]", "\tA=1\t"}), CrLf({"", "[S]", "\tA=1\t"})},
       {"only 255 characters of a line count", CrLf({"[S]", "K=" + long300, "B=2"}),
        CrLf({"", "[S]", "K=" + long300.substr(0, 253), "B=2"})},
-      {"carriage returns alone end lines; one line feed after one is eaten",
-       "[S]\rA=1\r\n\nB=2\r", CrLf({"", "[S]", "A=1", "\nB=2"})},
-      {"line feeds alone do not end a line", "[Basic]\nName=x\nWidth=5\n", CrLf({""})},
+      {"carriage returns alone end lines, and so do line feeds alone",
+       "[S]\rA=1\r\n\nB=2\r", CrLf({"", "[S]", "A=1", "B=2"})},
+      {"line feeds alone end lines", "[Basic]\nName=x\nWidth=5\n", CrLf({"", "[Basic]", "Name=x", "Width=5"})},
+      {"a line feed before a carriage return is two line ends", "[S]\n\rA=1\n\r;c\n\rB=2",
+       CrLf({"", "[S]", ";c", "A=1", "B=2"})},
+      {"line ends mixed within one file", "[S]\r\nA=1\nB=2\rC=3\r\n[T]\nD=4",
+       CrLf({"", "[S]", "A=1", "B=2", "C=3", "", "[T]", "D=4"})},
+      {"only 255 characters of a line ended by a line feed count", "[S]\nK=" + long300 + "\nB=2",
+       CrLf({"", "[S]", "K=" + long300.substr(0, 253), "B=2"})},
       {"a name of a record may hold = in its value", CrLf({"[S]", "A=b=c"}), CrLf({"", "[S]", "A=b=c"})},
       {"a record named like a section probe survives its repeated header", CrLf({"[S]", "zzz=1", "[S]"}),
        CrLf({"", "[S]", "zzz=1"})},
@@ -92,6 +98,35 @@ TEST(Ini, CommentsAreStoredTaggedAndCut) {
   // "[Section]=" takes 10 of the 255 characters.
   EXPECT_EQ(ini.Comments.Str(1), "[Section]=" + longComment.substr(0, 245));
   EXPECT_EQ(ini.Put(), CrLf({";first", "", "[Section]", longComment.substr(0, 245)}));
+}
+
+TEST(Ini, LinesLongerThan255CharactersAreListedWithTheirSectionAndRecord) {
+  const std::string long300(300, 'v');
+  TIni ini;
+  ini.Get(";" + long300 + "\n[Briefing]\r\n1=" + long300 + "\r\n2=short\n  3 = " + long300 + "\r[" +
+          std::string(260, 'S') + "]\n;" + long300);
+  struct Row {
+    std::string section, record;
+    size_t length;
+  };
+  const std::vector<Row> expected = {
+      {"", ";" + std::string(254, 'v'), 301},
+      {"Briefing", "1", 302},
+      {"Briefing", "3", 306},
+      {std::string(253, 'S'), "", 262},
+      {std::string(253, 'S'), ";" + std::string(254, 'v'), 301},
+  };
+  ASSERT_EQ(ini.LongLines.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(ini.LongLines[i].Section, expected[i].section);
+    EXPECT_EQ(ini.LongLines[i].Record, expected[i].record);
+    EXPECT_EQ(ini.LongLines[i].Length, expected[i].length);
+  }
+  // The next text starts a new list; lines of exactly 255 characters are whole.
+  ini.Get("[S]\r\nK=" + std::string(253, 'k'));
+  EXPECT_TRUE(ini.LongLines.empty());
+  EXPECT_EQ(ini.GetIniVariable("S", "K", ""), std::string(253, 'k'));
 }
 
 TEST(Ini, LongSectionNamesAreCutAndNeverFoundAgain) {
@@ -301,10 +336,15 @@ TEST(Ini, GarbageIsReadWithoutHarm) {
     const std::string out = ini.Put();
     ASSERT_GE(out.size(), 2u);
     EXPECT_EQ(out.substr(out.size() - 2), "\r\n");
-    for (size_t i = 0; i < out.size(); ++i)
+    // Every line end is written as a carriage return and a line feed: no line holds either alone.
+    for (size_t i = 0; i < out.size(); ++i) {
       if (out[i] == '\r') {
         EXPECT_EQ(out[i + 1], '\n') << "at " << i;
       }
+      if (out[i] == '\n') {
+        EXPECT_EQ(out[i - 1], '\r') << "at " << i;
+      }
+    }
   }
 }
 

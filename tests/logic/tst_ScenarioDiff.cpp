@@ -116,9 +116,19 @@ TEST(ScenarioDiff, EntriesKnowTheirCells) {
   EXPECT_EQ(diff.ChangedCells(), (std::vector<int32_t>{1290, 1295, 1400}));
 }
 
-// The busiest demo scenario, and the same saved after its triggers, team types and units moved in
-// the object list (their numbers and the numbers that refer to them change in the file): the texts
-// differ, the diff is empty. One real change then shows alone.
+// The line of `text` that begins with `a` and the one that begins with `b` change places.
+static std::string SwapLines(std::string text, const std::string& a, const std::string& b) {
+  const size_t pa = text.find("\n" + a) + 1, pb = text.find("\n" + b) + 1;
+  if (pa == 0 || pb == 0) return text;
+  const size_t ea = text.find('\n', pa) + 1, eb = text.find('\n', pb) + 1;
+  const std::string la = text.substr(pa, ea - pa), lb = text.substr(pb, eb - pb);
+  return pa < pb ? text.substr(0, pa) + lb + text.substr(ea, pb - ea) + la + text.substr(eb)
+                 : text.substr(0, pb) + la + text.substr(eb, pa - eb) + lb + text.substr(ea);
+}
+
+// The busiest demo scenario, and the same with records in another order in the file (triggers,
+// vehicles, and soldiers of one cell, whose running numbers then differ from their places): the
+// texts differ, the diff is empty. One real change then shows alone.
 TEST(ScenarioDiff, ReorderedSaveOfABusyScenarioIsEqual) {
   std::string text;
   for (const TDemoScenario& d : DemoScenarios())
@@ -126,16 +136,11 @@ TEST(ScenarioDiff, ReorderedSaveOfABusyScenarioIsEqual) {
   ASSERT_FALSE(text.empty());
   TLoadedScenario a(text), b(text);
   const std::string saved = b.Scenario.PutIni();
-  for (const int32_t kind : {TObjectKind::Trigger, TObjectKind::TeamType, TObjectKind::Unit}) {
-    // Taking out the first of a kind and putting it back sends it behind the others of its key.
-    int32_t i = -1;
-    TIniObject* first = b.Scenario.NextObject(kind, i);
-    ASSERT_NE(first, nullptr);
-    b.Scenario.ExcludeObject(first);
-    b.Scenario.InsertObject(first);
-  }
-  const std::string reordered = b.Scenario.PutIni();
+  std::string reordered = SwapLines(saved, "radar=", "lose=");
+  reordered = SwapLines(reordered, "0=Greece,MCV,", "1=Greece,2TNK,");
+  reordered = SwapLines(reordered, "12=Greece,THF,256,7321,", "13=Greece,E3,256,7321,");
   ASSERT_NE(reordered, saved);
+  ASSERT_EQ(reordered.size(), saved.size());
   TLoadedScenario c(reordered);
   EXPECT_EQ(Lines(DiffScenarios(a.Scenario, c.Scenario)), std::vector<std::string>{});
 

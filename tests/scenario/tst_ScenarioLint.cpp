@@ -62,32 +62,43 @@ TEST(ScenarioLint, LoadMessagesBecomeFindingsOfTheirSection) {
   struct Row {
     const char* what;
     std::string text;
-    std::vector<std::string> findings;  // "<severity>: <section>"
+    std::vector<std::string> messages;  // "<severity>: <section>: <record>"
   };
   const std::vector<Row> rows = {
-      {"a bad record", CleanWith("[UNITS]\r\n0=USSR,NOPE,256,2580,0,Guard,None\r\n"), {"error: UNITS"}},
-      {"a bad trigger", CleanWith("[Trigs]\r\nt=9,2,0,0,0,-1,0,0,-1,0,0,-1,-1,-1,0,-1,-1,-1\r\n"), {"error: Trigs"}},
-      {"packs missing", "[Basic]\r\nName=x\r\n", {"error: MapPack", "error: OverlayPack"}},
+      {"a bad record", CleanWith("[UNITS]\r\n0=USSR,NOPE,256,2580,0,Guard,None\r\n"), {"error: UNITS: 0"}},
+      {"a bad trigger", CleanWith("[Trigs]\r\nt=9,2,0,0,0,-1,0,0,-1,0,0,-1,-1,-1,0,-1,-1,-1\r\n"), {"error: Trigs: t"}},
+      {"packs missing", "[Basic]\r\nName=x\r\n", {"error: MapPack: ", "error: OverlayPack: "}},
       {"player names no house", Replaced(CleanWith(""), "Count=0\r\nPlayer=USSR", "Count=0\r\nPlayer=Nobody"),
-       {"warning: Base"}},
+       {"warning: Base: Player"}},
       {"a team number that is not there",
-       CleanWith("[Trigs]\r\nt=0,2,0,0,23,4,0,0,-1,0,16,-1,-1,-1,0,-1,-1,-1\r\n"), {"error: Trigs"}},
+       CleanWith("[Trigs]\r\nt=0,2,0,0,23,4,0,0,-1,0,16,-1,-1,-1,0,-1,-1,-1\r\n"), {"error: Trigs: t"}},
       {"a trigger number that is not there", CleanWith("[TeamTypes]\r\nteam=2,0,7,0,0,-1,3,1,E1:1,0\r\n"),
-       {"error: TeamTypes"}},
+       {"error: TeamTypes: team"}},
+      {"a line cut", CleanWith("[Briefing]\r\n1=" + std::string(300, 'b') + "\r\n"), {"warning: Briefing: 1"}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     TLoaded loaded(r.text);
-    const std::vector<std::string> texts = loaded.messages.Texts();
-    ASSERT_EQ(texts.size(), r.findings.size());
-    for (size_t i = 0; i < texts.size(); ++i) {
-      const TLintFinding f = LoadFinding(texts[i]);
-      EXPECT_EQ(SeverityWord(f.Severity) + ": " + f.Section, r.findings[i]) << texts[i];
-      EXPECT_EQ(f.Text, texts[i]);
+    const std::vector<TLoadMessage> messages = loaded.messages.LoadMessages();
+    ASSERT_EQ(messages.size(), r.messages.size());
+    for (size_t i = 0; i < messages.size(); ++i) {
+      const TLoadMessage& m = messages[i];
+      EXPECT_EQ(SeverityWord(m.Severity) + ": " + m.Section + ": " + m.Record, r.messages[i]) << m.Text;
+      const TLintFinding f = LoadFinding(m);
+      EXPECT_EQ(f.Severity, m.Severity);
+      EXPECT_EQ(f.Section, m.Section);
+      EXPECT_EQ(f.Text, m.Text);
       EXPECT_EQ(f.Order, -1);
       EXPECT_EQ(f.Cell, -1);
+      // Known by its text alone, the message is placed the same way.
+      const TLintFinding byText = LoadFinding(m.Text);
+      EXPECT_EQ(byText.Severity, f.Severity);
+      EXPECT_EQ(byText.Section, f.Section);
     }
   }
+  const TLintFinding plain = LoadFinding(TLoadMessage{TSeverity::Note, "", "", "Plain."});
+  EXPECT_EQ(plain.Section, "Scenario");
+  EXPECT_EQ(plain.Severity, TLintSeverity::Note);
   // The ceiling of the object lists is far beyond a test's reach; its message, and one no section
   // can be found for.
   EXPECT_EQ(LoadFinding("Object skipped [INFANTRY]: a scenario holds at most 5 objects.").Section, "INFANTRY");
@@ -141,20 +152,21 @@ TEST(ScenarioLint, FindingsPointAtTheirObjectAndLintingChangesNothing) {
   const TIniObject* jeep = First<TUnit>(loaded.scenario, TObjectKind::Unit);
   const TIniObject* clock = First<TTrigger>(loaded.scenario, TObjectKind::Trigger);
   ASSERT_EQ(findings.size(), 3u) << testing::PrintToString(Lines(findings));
-  int seen = 0;
+  int units = 0, triggers = 0;
   for (const TLintFinding& f : findings) {
     if (f.Section == "UNITS") {
       EXPECT_EQ(f.Object, jeep);
       EXPECT_EQ(f.Cell, 1330);
-      ++seen;
+      ++units;
     } else {
       EXPECT_EQ(f.Section, "Trigs");
       EXPECT_EQ(f.Object, clock);
       EXPECT_EQ(f.Cell, -1);  // a trigger has no place on the map
-      ++seen;
+      ++triggers;
     }
   }
-  EXPECT_EQ(seen, 3);
+  EXPECT_EQ(units, 1);
+  EXPECT_EQ(triggers, 2);
 }
 
 // Sections alphabetically whatever their letter case, loading's findings first in theirs, then the

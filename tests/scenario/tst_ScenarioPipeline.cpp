@@ -104,20 +104,29 @@ TEST(ScenarioPipeline, LoadsAndResavesTheFixtureExactly) {
     EXPECT_EQ(n, r.count);
   }
   // References were resolved by the file's numbers (which count the skipped records too).
-  int32_t index = -1;
-  while (TIniObject* o = s.NextObject(TObjectKind::Trigger, index)) {
-    const auto* t = static_cast<const TTrigger*>(o);
-    if (t->Name == "chain") {
-      EXPECT_EQ(t->Event1Team, "guards");
-      EXPECT_EQ(t->Event2Team, "");
-      EXPECT_EQ(t->Action1Trigger, "tesla_trig");
-    } else if (t->Name == "win") {
-      EXPECT_EQ(t->Action2Trigger, "chain");
-    } else if (t->Name == "tesla_trig") {
-      EXPECT_EQ(t->Action1Team, "strike");
-    }
+  struct TReferences {
+    const char* trigger;
+    std::string event1Team, event2Team, action1Team, action1Trigger, action2Trigger;
+  };
+  const std::vector<TReferences> references = {
+      {"chain", "guards", "", "", "tesla_trig", ""},
+      {"win", "", "", "", "", "chain"},
+      {"tesla_trig", "", "", "strike", "", ""},
+  };
+  for (const TReferences& r : references) {
+    SCOPED_TRACE(r.trigger);
+    const TTrigger* t = nullptr;
+    int32_t index = -1;
+    while (TIniObject* o = s.NextObject(TObjectKind::Trigger, index))
+      if (static_cast<const TTrigger*>(o)->Name == r.trigger) t = static_cast<const TTrigger*>(o);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->Event1Team, r.event1Team);
+    EXPECT_EQ(t->Event2Team, r.event2Team);
+    EXPECT_EQ(t->Action1Team, r.action1Team);
+    EXPECT_EQ(t->Action1Trigger, r.action1Trigger);
+    EXPECT_EQ(t->Action2Trigger, r.action2Trigger);
   }
-  index = -1;
+  int32_t index = -1;
   while (TIniObject* o = s.NextObject(TObjectKind::TeamType, index)) {
     const auto* t = static_cast<const TTeamType*>(o);
     EXPECT_EQ(t->TriggerName, t->Name == "strike" ? "tesla_trig" : (t->Name == "escort" ? "badref" : ""));
@@ -127,9 +136,8 @@ TEST(ScenarioPipeline, LoadsAndResavesTheFixtureExactly) {
   const std::string resaved = s.PutIni();
   EXPECT_EQ(resaved, testutil::ReadFile(testutil::Fixture("scenario/iron_pass.resaved.ini")));
   EXPECT_TRUE(l.sink.entries.empty());  // references that failed at load are -1 now, silently
-  // Saving again at once gives the same text apart from the permuted equal-keyed objects.
-  const std::string again = s.PutIni();
-  EXPECT_EQ(again.size(), resaved.size());
+  // Saving keeps the objects' order: saving again gives the same text.
+  EXPECT_EQ(s.PutIni(), resaved);
 }
 
 // A resaved file loads without a message and saves the same text again, apart from the objects
@@ -154,6 +162,13 @@ TEST(ScenarioPipeline, ResavingAResavedFileKeepsEverythingButTheEqualKeyedOrder)
                              "guards=1,0,5,1,1,-1,-1,1,E1:2,1,5:0", "escort=1,0,7,0,0,26,3,1,DD:1,0"});
   EXPECT_EQ(l.scenario.PutIni(), expected);
   EXPECT_TRUE(l.sink.entries.empty());
+
+  // Loaded in the order the text has its objects (as text mode applies a text), it saves back to
+  // the same text.
+  int32_t mask = 0x13FF;
+  TScenario asWritten("iron_pass.ini", mask);
+  asWritten.GetIni(first, TScenario::TObjectOrder::AsWritten);
+  EXPECT_EQ(asWritten.PutIni(), first);
 }
 
 TEST(ScenarioPipeline, FixturePacksHoldTheIntendedGrids) {
@@ -233,7 +248,8 @@ TEST(ScenarioPipeline, DamagedPacksAndObjectSectionsAreReportedNotFatal) {
       {{"[OverlayPack]", "2=" + std::string(OverlayPackLines[1]).substr(2), "3=="},
        {"Warning - [OverlayPack] section  corrupted."}},
       {{"[OverlayPack]", OverlayPackLines[1], OverlayPackLines[2], "[Trigs]", "a=" + std::string(300, '9')},
-       {"Line skipped [Trigs]: 'a=" + std::string(253, '9') + "' - Invalid trigger type."}},
+       {"Line cut to 255 characters [Trigs]: a (302 characters).",
+        "Line skipped [Trigs]: 'a=" + std::string(253, '9') + "' - Invalid trigger type."}},
       {{"[OverlayPack]", OverlayPackLines[1], OverlayPackLines[2], "[TeamTypes]", "t=1,0,7,0,0,-1,5,0,0",
         "[Trigs]", "x=0,2,0,0,0,3,0,0,-1,0,0,-1,-1,-1,0,-1,-1,-1"},
        {"Trigger x: team for event 1 (parameter 6) not found.", "TeamType t: trigger (parameter 7) not found."}},

@@ -11,6 +11,7 @@
 
 #include "archive/MixFile.h"
 #include "core/Messages.h"
+#include "core/ReadWholeFile.h"
 #include "graphics/GameData.h"
 #include "graphics/GameDataFixture.h"
 #include "ini/Ini.h"
@@ -321,7 +322,9 @@ TEST(ScenarioSources, OpeningAFileLeavesItsStatusAndMessages) {
        {"The file name scenario-with-a-long-name.ini is longer than 20 characters."}, nullptr},
       {"a named pipe is no scenario file", "pipe.ini", 1, {"File not found."}, nullptr},
       {"a file too large to be a scenario", "huge.ini", 4,
-       {"There is was error reading data from the huge.ini file"}, nullptr},
+       {"There is was error reading data from the huge.ini file: larger than 16 MB, the most this program reads "
+        "for such a file"},
+       nullptr},
   };
   Sources s;
   s.Write("scg07ea.ini", SmallScenario("Seven"));
@@ -409,14 +412,32 @@ TEST(ScenarioSources, OpeningFromTheArchiveLeavesItsStatusAndMessages) {
     }
   }
 
-  // The entry whose data lies outside: the reader says where, then the scenario's read error.
-  TRecordingSink sink;
-  TScopedMessageSink scope(&sink);
-  int32_t mask = 1;
-  std::unique_ptr<TScenario> scenario = OpenScenarioFromArchive(broken.get(), "scg01ea.ini", mask);
-  EXPECT_EQ(scenario->Status, 4);
-  ASSERT_FALSE(sink.Texts().empty());
-  EXPECT_EQ(sink.Texts().back(), "There is was error reading data from the scg01ea.ini file");
+  // The entry whose data lies outside: the reader says where, then the scenario's read error with
+  // its reason; an entry larger than loading takes is not read at all.
+  const struct {
+    uint32_t size;
+    const char* reason;
+  } entries[] = {{1u << 20, "the archive's entry cannot be read"},
+                 {1u << 30, "larger than 16 MB, the most this program reads for such a file"}};
+  for (const auto& e : entries) {
+    SCOPED_TRACE(e.size);
+    broken->Entries[0].Size = e.size;
+    TRecordingSink sink;
+    TScopedMessageSink scope(&sink);
+    int32_t mask = 1;
+    std::unique_ptr<TScenario> scenario = OpenScenarioFromArchive(broken.get(), "scg01ea.ini", mask);
+    EXPECT_EQ(scenario->Status, 4);
+    ASSERT_FALSE(sink.Texts().empty());
+    EXPECT_EQ(sink.Texts().back(), std::string("There is was error reading data from the scg01ea.ini file: ") + e.reason);
+  }
+}
+
+// What saving and text mode ask before writing: loading takes 16 MB and refuses a byte more.
+TEST(ScenarioSources, LoadRefusalNamesTheSizeLimit) {
+  EXPECT_EQ(ScenarioLoadRefusal(0), "");
+  EXPECT_EQ(ScenarioLoadRefusal(MaxDocumentFileSize), "");
+  EXPECT_EQ(ScenarioLoadRefusal(MaxDocumentFileSize + 1), "larger than 16 MB, the most this program reads for such a file");
+  EXPECT_EQ(ScenarioLoadRefusal(MaxDocumentFileSize + 1), FileTooLargeReason(MaxDocumentFileSize));
 }
 
 TEST(ScenarioSources, TheProcessWideArchiveIsUsedWhenNoneIsGiven) {

@@ -4,7 +4,11 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <csignal>
+#include <cstdio>
 #include <stdexcept>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace testutil {
@@ -57,6 +61,39 @@ std::string CrLf(const std::vector<std::string>& lines) {
   std::string s;
   for (const std::string& l : lines) s += l + "\r\n";
   return s;
+}
+
+std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+
+std::vector<std::string> Section(const std::string& text, const std::string& name) {
+  std::vector<std::string> lines;
+  const std::string head = "[" + name + "]\r\n";
+  size_t at = text.find(head);
+  if (at == std::string::npos) return {"<no section>"};
+  at += head.size();
+  while (at < text.size()) {
+    const size_t end = text.find("\r\n", at);
+    const std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    if (line.empty() || line[0] == '[') break;
+    lines.push_back(line);
+    if (end == std::string::npos) break;
+    at = end + 2;
+  }
+  return lines;
+}
+
+int WithFileSizeLimit(uint64_t limit, const std::function<int()>& run) {
+  std::fflush(nullptr);  // nothing buffered is written twice
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit r{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
+    ::setrlimit(RLIMIT_FSIZE, &r);
+    ::_exit(run());
+  }
+  int status = -1;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace testutil

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,5 +35,17 @@ std::string Fixture(const std::string& relative);
 
 // Lines joined with CR LF, each line ended by CR LF: the way the scenario writer ends lines.
 std::string CrLf(const std::vector<std::string>& lines);
+
+// The bytes of a text.
+std::vector<uint8_t> Bytes(const std::string& text);
+
+// The record lines of section [name] of a saved text (lines ended by CR LF), up to the next empty
+// line or header; {"<no section>"} when the text has no such section.
+std::vector<std::string> Section(const std::string& text, const std::string& name);
+
+// Runs `run` in a child process whose files may not grow past `limit` bytes (a full disk or a quota,
+// as a write sees it): writes fail with "File too large" instead of a signal. The child's exit
+// status is what `run` returns (-1 when the child did not exit normally).
+int WithFileSizeLimit(uint64_t limit, const std::function<int()>& run);
 
 }  // namespace testutil

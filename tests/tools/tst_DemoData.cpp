@@ -41,7 +41,7 @@ const std::vector<uint8_t>* FindArchive(const std::vector<TDemoArchive>& files, 
   return nullptr;
 }
 
-std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+using testutil::Bytes;
 
 // A chain of open archives: a file of the set, then entries inside entries. Nested archives are
 // released before the archives that hold them.

@@ -216,18 +216,18 @@ TEST(RenderCommand, DiffFramesTheChangedCells) {
   other.replace(other.find(jeep), jeep.size(), "0=USSR,JEEP,256,650,");  // (10, 5) instead of (6, 5)
   testutil::WriteFile(out.file("other.ini"), other);
   const std::vector<std::pair<int, int>> cells = {{6, 5}, {10, 5}};
-  for (const TView& view : {TView{0, 0, 400, 300}, TView{100, 60, 300, 200, true}}) {
-    SCOPED_TRACE(view.zoom ? "zoomed" : "plain");
+  for (const TView& view : {TView{0, 0, 400, 300}, TView{100, 60, 300, 200, 200}}) {
+    SCOPED_TRACE(view.zoom == 200 ? "zoomed" : "plain");
     TToolArgs args = {"render", d.dir.file("scx01ea.ini"), "--data", d.dir.str(), "-o", out.file("map.png"),
                       "--diff", out.file("other.ini"), "--view",
                       std::to_string(view.x) + "," + std::to_string(view.y) + "," + std::to_string(view.w) + "," +
                           std::to_string(view.h)};
-    if (view.zoom) args.push_back("--zoom");
+    if (view.zoom == 200) args.push_back("--zoom");
     const TToolRun r = RunToolHere(args);
     ASSERT_EQ(r.code, 0) << r.err;
     TExpected e = Compose(d.dir.str(), d.text, view);
     ASSERT_TRUE(e.screen);
-    const int scale = view.zoom ? 2 : 1, size = 24 * scale;
+    const int scale = view.zoom / 100, size = 24 * scale;
     for (const auto& [cx, cy] : cells) {
       const int left = (cx * 24 - view.x) * scale, top = (cy * 24 - view.y) * scale;
       for (int y = std::max(top, 0); y < top + size && y < e.screen->Height(); ++y)

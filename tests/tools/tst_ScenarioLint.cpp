@@ -1,11 +1,13 @@
 // velkor-tool scenario lint: one fixture per check under tests/fixtures/lint (NAME.ini with the exact
 // output in NAME.expected, and in NAME.data.expected where the pictures' footprints of the demo data
-// set change it), the demo scenarios and the example scenarios without errors or warnings, misuse.
+// set change it), the demo scenarios and the example scenarios without errors or warnings (and the
+// same scenario whatever ends their lines), misuse.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,6 +46,33 @@ std::vector<fs::path> FilesIn(const fs::path& dir, const std::string& extension)
     if (entry.path().extension() == extension) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   return files;
+}
+
+fs::path ExamplesDir() { return fs::path(testutil::Fixture("")) / ".." / ".." / "examples"; }
+
+// The lines of a text, whatever ends them (a carriage return, a line feed, or both).
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') {
+      line += text[i];
+      continue;
+    }
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    lines.push_back(std::move(line));
+    line.clear();
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// The lines, each followed by the end `end` gives for its index and text.
+std::string JoinLines(const std::vector<std::string>& lines,
+                      const std::function<std::string(size_t, const std::string&)>& end) {
+  std::string text;
+  for (size_t i = 0; i < lines.size(); ++i) text += lines[i] + end(i, lines[i]);
+  return text;
 }
 
 // The six demo scenarios, extracted from the demo data set's scenario archive.
@@ -96,18 +125,8 @@ TEST(ScenarioLint, DemoScenariosAndExamplesHaveNoErrorsOrWarnings) {
   testutil::TempDir dir;
   std::vector<std::string> scenarios = DemoScenarios(dir);
   ASSERT_EQ(scenarios.size(), 6u);
-  const fs::path examples = fs::path(testutil::Fixture("")) / ".." / ".." / "examples";
-  // The examples as the editor opens them: the source tree keeps them with plain line feeds, the
-  // editor gives them the game's CR LF line breaks.
-  for (const fs::path& example : FilesIn(examples, ".ini")) {
-    std::string text;
-    for (char c : testutil::ReadFile(example.string())) {
-      if (c == '\n') text += "\r\n";
-      else if (c != '\r') text += c;
-    }
-    scenarios.push_back(dir.file(example.filename().string()));
-    testutil::WriteFile(scenarios.back(), text);
-  }
+  // The examples as stored in the source tree (with line feeds alone), as a user runs the tool on them.
+  for (const fs::path& example : FilesIn(ExamplesDir(), ".ini")) scenarios.push_back(example.string());
   EXPECT_EQ(scenarios.size(), 12u) << "six demo scenarios and six examples";
   for (const std::string& s : scenarios) {
     for (bool data : {false, true}) {
@@ -118,6 +137,51 @@ TEST(ScenarioLint, DemoScenariosAndExamplesHaveNoErrorsOrWarnings) {
       EXPECT_EQ(r.code, 0) << r.out;
       for (const std::string& line : LinesOf(r.out)) EXPECT_TRUE(StartsWith(line, "note: ")) << line;
       EXPECT_EQ(r.err, "");
+      args[1] = "check";
+      const TToolRun check = RunToolHere(args);
+      EXPECT_EQ(check.code, 0) << check.err;
+      EXPECT_EQ(check.err, "");
+    }
+  }
+}
+
+// A scenario is the same whatever ends its lines: copies of every demo scenario and example with
+// line feeds, carriage returns, both mixed, or line feeds in the [UNITS] block alone save exactly
+// what the copy with CR LF saves, and loads without a message.
+TEST(ScenarioCommands, EveryKindOfLineEndReadsAsCrLf) {
+  testutil::TempDir dir;
+  std::vector<std::string> scenarios = DemoScenarios(dir);
+  for (const fs::path& example : FilesIn(ExamplesDir(), ".ini")) scenarios.push_back(example.string());
+  ASSERT_EQ(scenarios.size(), 12u);
+  for (const std::string& s : scenarios) {
+    SCOPED_TRACE(s);
+    const std::vector<std::string> lines = SplitLines(testutil::ReadFile(s));
+    ASSERT_GT(lines.size(), 10u);
+    const std::string crlf = dir.file("crlf.ini");
+    testutil::WriteFile(crlf, JoinLines(lines, [](size_t, const std::string&) { return "\r\n"; }));
+    const std::string saved = dir.file("crlf.saved");
+    ASSERT_EQ(RunToolHere({"scenario", "resave", "--data", testutil::DemoDataDir(), crlf, saved}).code, 0);
+    const std::string expected = testutil::ReadFile(saved);
+    bool inUnits = false;
+    const std::vector<std::pair<const char*, std::function<std::string(size_t, const std::string&)>>> variants = {
+        {"LF", [](size_t, const std::string&) { return "\n"; }},
+        {"CR", [](size_t, const std::string&) { return "\r"; }},
+        {"mixed", [](size_t i, const std::string&) { return i % 3 == 0 ? "\n" : i % 3 == 1 ? "\r" : "\r\n"; }},
+        {"[UNITS] with LF",
+         [&inUnits](size_t, const std::string& line) {
+           if (!line.empty() && line[0] == '[') inUnits = line == "[UNITS]";
+           return inUnits ? "\n" : "\r\n";
+         }},
+    };
+    for (const auto& [what, end] : variants) {
+      SCOPED_TRACE(what);
+      const std::string copy = dir.file("copy.ini");
+      testutil::WriteFile(copy, JoinLines(lines, end));
+      const TToolRun check = RunToolHere({"scenario", "check", "--data", testutil::DemoDataDir(), copy});
+      EXPECT_EQ(check.code, 0) << check.err;
+      const std::string out = dir.file("copy.saved");
+      ASSERT_EQ(RunToolHere({"scenario", "resave", "--data", testutil::DemoDataDir(), copy, out}).code, 0);
+      EXPECT_EQ(testutil::ReadFile(out), expected);
     }
   }
 }

@@ -33,23 +33,15 @@ using testutil::TToolRun;
 namespace {
 
 // The command run in a child process whose files may not grow past `limit` bytes, as on a full disk
-// or past a quota: writes fail with "File too large" instead of a signal. The child's exit status.
-int RunWithFileSizeLimit(const TToolArgs& args, rlim_t limit) {
-  std::fflush(nullptr);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit r{limit, limit};
-    ::setrlimit(RLIMIT_FSIZE, &r);
+// or past a quota. The child's exit status.
+int RunWithFileSizeLimit(const TToolArgs& args, uint64_t limit) {
+  return testutil::WithFileSizeLimit(limit, [&args] {
     std::ostringstream out, err;
-    ::_exit(RunTool(args, out, err));
-  }
-  int status = -1;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return RunTool(args, out, err);
+  });
 }
 
-std::vector<uint8_t> Bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+using testutil::Bytes;
 
 std::vector<uint8_t> EncryptedArchive(const std::vector<std::pair<std::string, std::vector<uint8_t>>>& entries) {
   TMixWriter w;

@@ -1,4 +1,4 @@
-#include "archive/gui/MixBuilderForm.h"
+#include "archivewin/MixBuilderForm.h"
 
 #include <QComboBox>
 #include <QDir>

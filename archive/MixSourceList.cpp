@@ -1,20 +1,20 @@
-#include "archive/CMFileCollection.h"
+#include "archive/MixSourceList.h"
 
 #include "core/TextUtil.h"
 
-std::string TCMFileCollection::TFile::EntryText() const { return PadRight(Name, 13) + Directory; }
+std::string TMixSourceList::TFile::EntryText() const { return PadRight(Name, 13) + Directory; }
 
-int TCMFileCollection::Compare(TKey key1, TKey key2) const {
+int TMixSourceList::Compare(TKey key1, TKey key2) const {
   const int32_t a = static_cast<int32_t>(*static_cast<const uint32_t*>(key1));
   const int32_t b = static_cast<int32_t>(*static_cast<const uint32_t*>(key2));
   return a < b ? -1 : (a > b ? 1 : 0);
 }
 
-TSortedCollect::TKey TCMFileCollection::KeyOf(const TObject* item) const {
+TSortedCollect::TKey TMixSourceList::KeyOf(const TObject* item) const {
   return &static_cast<const TFile*>(item)->Id;
 }
 
-TCMFileCollection::TFile* TCMFileCollection::FindId(uint32_t id) const {
+TMixSourceList::TFile* TMixSourceList::FindId(uint32_t id) const {
   int32_t index = 0;
   if (!Search(&id, index)) return nullptr;
   return File(index);

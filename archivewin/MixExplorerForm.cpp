@@ -1,4 +1,4 @@
-#include "archive/gui/MixExplorerForm.h"
+#include "archivewin/MixExplorerForm.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -11,7 +11,20 @@
 #include <QVBoxLayout>
 
 #include "archive/MixBrowser.h"
+#include "core/Messages.h"
 #include "qtutil/Latin1.h"
+
+namespace {
+
+// Expand asks before it replaces a file.
+void AskBeforeReplacing(TMixBrowser& browser) {
+  browser.SetReplaceQuestion([](const std::string& path) {
+    return AskMessage("The file " + path + " already exists. Replace it?", "Expand", TMsgButtons::YesNo) ==
+           TModalResult::Yes;
+  });
+}
+
+}  // namespace
 
 TExploreMix::TExploreMix(QWidget* parent) : QDialog(parent) {
   setObjectName("ExploreMix");
@@ -81,6 +94,7 @@ bool TExploreMix::Explore() {
 bool TExploreMix::ExplorePath(const QString& path) {
   LeaveAll();
   auto browser = std::make_unique<TMixBrowser>();
+  AskBeforeReplacing(*browser);
   if (!browser->Open(path.toStdString())) return false;
   levels_.push_back(std::move(browser));
   Edit1->clear();
@@ -135,6 +149,7 @@ void TExploreMix::OpenRow(int row) {
   TMixBrowser* b = Current();
   if (!b || row < 0) return;
   auto inner = std::make_unique<TMixBrowser>();
+  AskBeforeReplacing(*inner);
   if (!inner->OpenEntry(*b, row)) return;
   levels_.push_back(std::move(inner));
   FillList(-1);

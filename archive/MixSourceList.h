@@ -7,7 +7,7 @@
 
 #include "core/Collect.h"
 
-class TCMFileCollection : public TSortedCollect {
+class TMixSourceList : public TSortedCollect {
 public:
   // One collected file.
   class TFile : public TObject {
@@ -21,8 +21,8 @@ public:
     std::string EntryText() const;
   };
 
-  TCMFileCollection() : TSortedCollect(100, 100) {}
-  ~TCMFileCollection() override { FreeAll(); }
+  TMixSourceList() : TSortedCollect(100, 100) {}
+  ~TMixSourceList() override { FreeAll(); }
 
   int Compare(TKey key1, TKey key2) const override;
   TKey KeyOf(const TObject* item) const override;

@@ -8,7 +8,7 @@
 
 #include "core/Collect.h"
 
-class TEMFileCollection : public TSortedCollect {
+class TMixEntryList : public TSortedCollect {
 public:
   // One index entry.
   class TFile : public TObject {
@@ -24,8 +24,8 @@ public:
     bool Unknown() const { return !Name.empty() && Name[0] == '*'; }
   };
 
-  TEMFileCollection() : TSortedCollect(100, 100) {}
-  ~TEMFileCollection() override { FreeAll(); }
+  TMixEntryList() : TSortedCollect(100, 100) {}
+  ~TMixEntryList() override { FreeAll(); }
 
   int Compare(TKey key1, TKey key2) const override;
   TKey KeyOf(const TObject* item) const override;
