@@ -1,5 +1,9 @@
 #include "editor/SettingsActions.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <QAction>
 #include <QMenu>
 
@@ -66,10 +70,21 @@ void TSettingsActions::EditAsText() {
     const std::string shown = SavedText(scenario);
     window.SetText(shown);
     // A text that loading would refuse from a file is not applied; the window keeps it for editing.
+    // Lines that loading would cut are named first, and the text is applied only on a yes.
     window.save = [](const std::string& text) {
       const std::string refused = ScenarioTextSizeProblem(text.size(), "The text");
-      if (!refused.empty()) ShowMessage(refused + " It is not applied.");
-      return refused.empty();
+      if (!refused.empty()) {
+        ShowMessage(refused + " It is not applied.");
+        return false;
+      }
+      const std::vector<std::string> cut = LongLineMessages(text);
+      if (cut.empty()) return true;
+      std::string question;
+      const size_t shown = std::min<size_t>(cut.size(), 10);
+      for (size_t i = 0; i < shown; ++i) question += cut[i] + "\n";
+      if (cut.size() > shown) question += "(and " + std::to_string(cut.size() - shown) + " more)\n";
+      return AskMessage(question + "Apply the text with these lines cut?", "Text", TMsgButtons::YesNo) ==
+             TModalResult::Yes;
     };
     const bool accepted = window.exec() == QDialog::Accepted;
     window.save = nullptr;

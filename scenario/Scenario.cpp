@@ -112,17 +112,29 @@ bool TScenario::SaveAs(const std::string& directory, const std::string& newName)
   return Save(directory);
 }
 
+std::string LongLineMessage(const TIni::TLongLine& cut) {
+  const bool comment = !cut.Record.empty() && cut.Record[0] == ';';
+  const std::string what = cut.Record.empty() ? "the section header" : comment ? "a comment" : cut.Record;
+  const std::string place = cut.Section.empty() ? std::string() : " [" + cut.Section + "]";
+  return "Line cut to 255 characters" + place + ": " + what + " (" + IntText(static_cast<int64_t>(cut.Length)) +
+         " characters).";
+}
+
+std::vector<std::string> LongLineMessages(const std::string& text) {
+  TIni ini;
+  ini.Get(text.data(), text.size());
+  std::vector<std::string> messages;
+  for (const TIni::TLongLine& cut : ini.LongLines) messages.push_back(LongLineMessage(cut));
+  return messages;
+}
+
 // The document keeps at most 255 characters of a line, as the game reads no more; each line cut is
 // reported with its section and record.
 void TScenario::LoadDocument(const char* text, size_t length) {
   Ini.Get(text, length);
   for (const TIni::TLongLine& cut : Ini.LongLines) {
     const bool comment = !cut.Record.empty() && cut.Record[0] == ';';
-    const std::string what = cut.Record.empty() ? "the section header" : comment ? "a comment" : cut.Record;
-    const std::string place = cut.Section.empty() ? std::string() : " [" + cut.Section + "]";
-    ReportMessage(TSeverity::Warning, cut.Section, comment ? std::string() : cut.Record,
-                  "Line cut to 255 characters" + place + ": " + what + " (" + IntText(static_cast<int64_t>(cut.Length)) +
-                      " characters).");
+    ReportMessage(TSeverity::Warning, cut.Section, comment ? std::string() : cut.Record, LongLineMessage(cut));
   }
 }
 

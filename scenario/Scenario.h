@@ -200,3 +200,10 @@ private:
 
   void BuildTitle();
 };
+
+// The message for a line that loading cuts to 255 characters, naming its section and record.
+std::string LongLineMessage(const TIni::TLongLine& cut);
+
+// The messages loading `text` would give for lines it cuts to 255 characters, in reading order; the
+// text mode says them before it applies a text.
+std::vector<std::string> LongLineMessages(const std::string& text);

@@ -394,3 +394,37 @@ TEST(SettingsWindows, TextModeRefusesWhatLoadingWouldRefuse) {
   EXPECT_EQ(SavedText(*run.form().Scenarios().CurrentScenario()), before);
   EXPECT_EQ(run.form().Scenarios().Current()->History().Count(), 0u);
 }
+
+// Lines that loading would cut to 255 characters are named before the text is applied: No keeps the
+// window open with the text and the scenario as it was, Yes applies it as one step.
+TEST(SettingsWindows, TextModeNamesCutLinesBeforeApplying) {
+  EditorRun run;
+  OpenText(run, "long.ini", "[Basic]\r\nName=Long\r\n[Map]\r\nTheater=SNOW\r\n");
+  TScenario& s = *run.form().Scenarios().CurrentScenario();
+  const std::string before = SavedText(s);
+  const QString longLine = "1=" + QString(298, 'w');
+  for (TModalResult answer : {TModalResult::No, TModalResult::Yes}) {
+    SCOPED_TRACE(answer == TModalResult::Yes ? "yes" : "no");
+    run.messages.Clear();
+    run.messages.answers.push_back(answer);
+    bool open = false;
+    guitest::AnswerModal([&](QWidget* w) {
+      auto* d = qobject_cast<TEFText*>(w);
+      ASSERT_NE(d, nullptr);
+      d->Memo1->appendPlainText("[Briefing]\n" + longLine);
+      d->BitBtn1->click();
+      open = d->isVisible();
+      if (open) d->BitBtn2->click();
+    });
+    run.Trigger("Text1");
+    ASSERT_FALSE(run.messages.entries.empty());
+    const auto& asked = run.messages.entries[0];
+    EXPECT_TRUE(asked.question);
+    EXPECT_EQ(asked.text,
+              "Line cut to 255 characters [Briefing]: 1 (300 characters).\nApply the text with these lines cut?");
+    EXPECT_EQ(open, answer == TModalResult::No);
+    EXPECT_EQ(run.form().Scenarios().Current()->History().Count(), answer == TModalResult::Yes ? 1u : 0u);
+    if (answer == TModalResult::No) EXPECT_EQ(SavedText(s), before);
+    else EXPECT_EQ(Value(s, "Briefing", "1"), std::string(253, 'w'));
+  }
+}
