@@ -40,10 +40,7 @@ QString& TMainForm::ExecutableDir() {
   return dir;
 }
 
-TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
-  setWindowTitle("Form1");
-  resize(310, 79);
-  move(-2000, y());
+TMainForm::TMainForm(QObject* parent) : QObject(parent) {
   showEditor = [this] { exitCode_ = RunEditor(); };
 }
 
@@ -175,7 +172,6 @@ void TMainForm::Run() {
   } else {
     exitCode_ = 1;
   }
-  close();
   // Ends the program's event loop, which Run is called from. Outside any loop (tests call it
   // directly) a request to quit would only make the next modal dialog return at once.
   if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(exitCode_);

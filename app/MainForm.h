@@ -1,10 +1,11 @@
 #pragma once
-// The hidden main window: it carries the startup sequence and owns the process-wide state
-// (settings file, paths, refresh delay, game data set, image cache). It is never seen.
+// The program's start-up: it carries the startup sequence and owns the process-wide state
+// (settings file, paths, refresh delay, game data set, image cache). It is no window; the first
+// window the user sees is the setup dialog or the editor.
 
 #include <QFile>
 #include <QString>
-#include <QWidget>
+#include <QObject>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,10 +17,10 @@
 class TGrData;
 class TImageCachePictures;
 
-class TMainForm : public QWidget {
+class TMainForm : public QObject {
   Q_OBJECT
 public:
-  explicit TMainForm(QWidget* parent = nullptr);
+  explicit TMainForm(QObject* parent = nullptr);
   // Releases the image cache, then closes the game data set, then the settings file.
   ~TMainForm() override;
 

@@ -460,19 +460,19 @@ TEST(MainForm, EditorOptionsComeFromTheCommandLine) {
 TEST(MainForm, RunShowsTheEditorOnceAndEnds) {
   StartupRun run;
   QDir::setCurrent(Q(testutil::DemoDataDir()));
+  // The start-up makes no window of its own: when the editor is due, no window is there.
+  const QWidgetList before = QApplication::topLevelWidgets();
   TMainForm form;
   int shown = 0;
-  form.showEditor = [&] { ++shown; };
+  QStringList windows;
+  form.showEditor = [&] {
+    ++shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (!before.contains(w)) windows << QString(w->metaObject()->className()) + " " + w->windowTitle();
+  };
   form.Run();
   EXPECT_EQ(shown, 1);
-  EXPECT_FALSE(form.isVisible());
-}
-
-TEST(MainForm, HiddenMainWindowIsOffScreen) {
-  TMainForm form;
-  EXPECT_EQ(form.windowTitle(), "Form1");
-  EXPECT_EQ(form.size(), QSize(310, 79));
-  EXPECT_EQ(form.x(), -2000);
+  EXPECT_TRUE(windows.isEmpty()) << windows.join(", ").toStdString();
 }
 
 TEST(MainForm, UnwritableExecutableDirectoryUsesTheUserConfigDirectory) {
