@@ -9,15 +9,19 @@
 
 namespace {
 
-// Passes questions on and keeps the plain messages.
+// Passes questions on and keeps the messages as findings: a message with its place as loading
+// reported it, a plain one (about the file as a whole) as a warning about the scenario.
 class TGatheringSink : public TMessageSink {
 public:
   explicit TGatheringSink(TMessageSink& next) : next_(next) {}
-  void Show(const std::string& text, const std::string&) override { texts.push_back(text); }
+  void Show(const std::string& text, const std::string&) override {
+    findings.push_back(LoadFinding(TLoadMessage{TSeverity::Warning, "", "", text}));
+  }
+  void Report(const TLoadMessage& message) override { findings.push_back(LoadFinding(message)); }
   TModalResult Ask(const std::string& text, const std::string& caption, TMsgButtons buttons) override {
     return next_.Ask(text, caption, buttons);
   }
-  std::vector<std::string> texts;
+  std::vector<TLintFinding> findings;
 
 private:
   TMessageSink& next_;
@@ -51,9 +55,7 @@ std::vector<TLintFinding> TProblems::GatherLoadMessages(const std::function<void
     TScopedMessageSink scoped(&sink);
     load();
   }
-  std::vector<TLintFinding> findings;
-  for (const std::string& text : sink.texts) findings.push_back(LoadFinding(text));
-  return findings;
+  return std::move(sink.findings);
 }
 
 void TProblems::ShowLoadMessages(TScenarioDocument* document, const std::string& name, std::vector<TLintFinding> messages) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -26,36 +25,6 @@ const char* const NoSection = "Scenario";
 // The map size the game versions before 2.0 take, and what the editor says before saving a larger one.
 constexpr int32_t OldVersionsMapCells = 9216;
 const char* const OldVersionsMapText = "Width * Height > 9216 - need V 2.0.";
-
-// ------------------------------------------------------------------------------------ load messages
-
-// What loading shows, by the start of the message: the section it is about (or null: the one in
-// the first brackets of the message) and how bad it is.
-struct TMessageStart {
-  const char* start;
-  const char* section;
-  TLintSeverity severity;
-};
-const TMessageStart MessageStarts[] = {
-    {"Line skipped [", nullptr, TLintSeverity::Error},    // a record dropped, kept as a comment
-    {"Line cut to 255 characters [", nullptr, TLintSeverity::Warning},
-    {"Object skipped [", nullptr, TLintSeverity::Error},  // an object beyond the lists' ceiling
-    {"Warning - [", nullptr, TLintSeverity::Error},       // a packed section that does not decode
-    {"[Base]:Player", "Base", TLintSeverity::Warning},    // replaced by USSR
-    {"Trigger ", TrigsSection, TLintSeverity::Error},     // a reference that names nothing
-    {"TeamType ", TeamTypesSection, TLintSeverity::Error},
-};
-
-bool StartsWith(const std::string& text, const char* start) { return text.compare(0, std::strlen(start), start) == 0; }
-
-// The name between the first "[" and the following "]", or empty.
-std::string BracketedName(const std::string& text) {
-  const size_t open = text.find('[');
-  if (open == std::string::npos) return std::string();
-  const size_t close = text.find(']', open + 1);
-  if (close == std::string::npos) return std::string();
-  return text.substr(open + 1, close - open - 1);
-}
 
 // ------------------------------------------------------------------------------------------- checks
 
@@ -345,21 +314,6 @@ std::string SeverityWord(TLintSeverity severity) {
 
 std::string FindingLine(const TLintFinding& finding) {
   return SeverityWord(finding.Severity) + ": " + finding.Section + ": " + finding.Text;
-}
-
-TLintFinding LoadFinding(const std::string& message) {
-  TLintFinding f;
-  f.Text = message;
-  f.Severity = TLintSeverity::Warning;
-  f.Section = NoSection;
-  for (const TMessageStart& m : MessageStarts) {
-    if (!StartsWith(message, m.start)) continue;
-    const std::string section = m.section ? std::string(m.section) : BracketedName(message);
-    if (!section.empty()) f.Section = section;
-    f.Severity = m.severity;
-    break;
-  }
-  return f;
 }
 
 TLintFinding LoadFinding(const TLoadMessage& message) {

@@ -56,10 +56,6 @@ std::string FindingLine(const TLintFinding& finding);
 // it dropped or could not read, and a reference it could not resolve, as an error; a value it
 // replaced by a default or a line it cut as a warning.
 TLintFinding LoadFinding(const TLoadMessage& message);
-// The same for a message known by its text alone (a sink that kept only the texts), its section and
-// severity told by how the text starts ("Line skipped [UNITS]: ..." is UNITS, "Trigger x: ..."
-// Trigs); a text that names none is a warning about "Scenario".
-TLintFinding LoadFinding(const std::string& message);
 
 // The checks above on a loaded scenario, in no particular order. Reads the scenario only.
 std::vector<TLintFinding> LintScenario(const TScenario& scenario);

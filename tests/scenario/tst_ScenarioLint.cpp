@@ -90,21 +90,11 @@ TEST(ScenarioLint, LoadMessagesBecomeFindingsOfTheirSection) {
       EXPECT_EQ(f.Text, m.Text);
       EXPECT_EQ(f.Order, -1);
       EXPECT_EQ(f.Cell, -1);
-      // Known by its text alone, the message is placed the same way.
-      const TLintFinding byText = LoadFinding(m.Text);
-      EXPECT_EQ(byText.Severity, f.Severity);
-      EXPECT_EQ(byText.Section, f.Section);
     }
   }
   const TLintFinding plain = LoadFinding(TLoadMessage{TSeverity::Note, "", "", "Plain."});
   EXPECT_EQ(plain.Section, "Scenario");
   EXPECT_EQ(plain.Severity, TLintSeverity::Note);
-  // The ceiling of the object lists is far beyond a test's reach; its message, and one no section
-  // can be found for.
-  EXPECT_EQ(LoadFinding("Object skipped [INFANTRY]: a scenario holds at most 5 objects.").Section, "INFANTRY");
-  EXPECT_EQ(LoadFinding("Object skipped [INFANTRY]: a scenario holds at most 5 objects.").Severity, TLintSeverity::Error);
-  EXPECT_EQ(LoadFinding("Something else.").Section, "Scenario");
-  EXPECT_EQ(LoadFinding("Something else.").Severity, TLintSeverity::Warning);
 }
 
 // In the editor the names are what counts: a reference renamed or deleted after loading names
