@@ -49,7 +49,7 @@ public:
 
   QLabel* PathLabel = nullptr;
   QListWidget* ListBox1 = nullptr;
-  QLineEdit* Edit1 = nullptr;
+  QLineEdit* Edit1 = nullptr;  // the name to find
   QPushButton* Button1 = nullptr;
   QPushButton* Button2 = nullptr;
   QPushButton* Button3 = nullptr;  // Back

@@ -14,7 +14,7 @@ public:
   // Shows the window (again), in front, with the keyboard focus on the text.
   void ShowDocument();
 
-  QPlainTextEdit* Memo1 = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;  // the text
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;

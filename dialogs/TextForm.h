@@ -41,7 +41,7 @@ public:
   void accept() override;
   void reject() override;
 
-  QPlainTextEdit* Memo1 = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;  // the text
   QPushButton* BitBtn1 = nullptr;  // OK / Save
   QPushButton* BitBtn2 = nullptr;  // Cancel
 

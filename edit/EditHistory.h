@@ -29,14 +29,16 @@ TListOrder TakeListOrder(const TScenario& scenario);
 // Puts the lists into `order`, which must hold the objects the lists hold now.
 void PutListOrder(TScenario& scenario, const TListOrder& order);
 
-// What a change touched, for the views (bit set).
+// What a change touched, for the views: a set of these bits, passed around as int32_t.
 namespace TChange {
-constexpr int32_t Ground = 1;     // templates, icons, the map rectangle
-constexpr int32_t Objects = 2;    // map objects
-constexpr int32_t Waypoints = 4;  // waypoint objects (the waypoint list)
-constexpr int32_t Ai = 8;         // triggers and team types
-constexpr int32_t All = 16;       // anything; the views rebuild everything
-constexpr int32_t Settings = 32;  // house and [Basic] settings, the scenario's name and title
+enum Bit : int32_t {
+  Ground = 1,     // templates, icons, the map rectangle
+  Objects = 2,    // map objects
+  Waypoints = 4,  // waypoint objects (the waypoint list)
+  Ai = 8,         // triggers and team types
+  All = 16,       // anything; the views rebuild everything
+  Settings = 32,  // house and [Basic] settings, the scenario's name and title
+};
 }  // namespace TChange
 
 // One recorded change, already applied when it is recorded. Undo reverts it, Redo applies it again;

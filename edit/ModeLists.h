@@ -9,20 +9,23 @@ class TGrData;
 class TRawImage;
 class TScenario;
 
-// The editing modes; the number is also the tag of the menu items that select one.
+// The editing modes; the number is also the tag of the menu items that select one, and the lists
+// and pages follow from it (ModeList, ModePage), so a mode travels as its number.
 namespace TEditMode {
-constexpr int Templates = 1;
-constexpr int Overlay = 2;
-constexpr int Smudge = 3;
-constexpr int Terrain = 4;
-constexpr int Base = 5;
-constexpr int Structures = 6;
-constexpr int Units = 7;
-constexpr int Ships = 8;
-constexpr int Infantry = 9;
-constexpr int Waypoints = 10;
-constexpr int CellTriggers = 11;
-constexpr int None = 12;
+enum Mode : int {
+  Templates = 1,
+  Overlay = 2,
+  Smudge = 3,
+  Terrain = 4,
+  Base = 5,
+  Structures = 6,
+  Units = 7,
+  Ships = 8,
+  Infantry = 9,
+  Waypoints = 10,
+  CellTriggers = 11,
+  None = 12,
+};
 }  // namespace TEditMode
 
 // The theater with no smudges: the smudge mode turns into the template mode there.

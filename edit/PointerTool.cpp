@@ -267,126 +267,136 @@ void TPointerTool::PlaceTentative(TMapObject* object, int32_t sub) {
   d->Scenario().RadarDirty = true;
 }
 
+// A press or a held move in the current mode places, paints or moves what the mode's list has
+// selected at the pointer's cell.
 void TPointerTool::Place(bool click) {
   TScenarioDocument* d = host_.Document();
   if (!d) return;
-  TScenario& s = d->Scenario();
   const int mode = host_.Mode();
-  const int32_t t = host_.SelectedType();
-  const int32_t c = cellNumber_;
-  const std::string name = "Place " + KindWord(mode);
   switch (mode) {
     case TEditMode::Templates:
-      if (t < 0) return;
-      edits::SetTemplate(*d, name, host_.Shapes(), cell_.x, cell_.y, t);
-      tentative_ = true;
-      lastPlacedCell_ = c;
-      host_.RequestScreenRedraw();
-      host_.RequestRadarRedraw();
-      return;
+    case TEditMode::Terrain: PlaceTemplateOrTerrain(*d, mode); return;
     case TEditMode::Overlay:
-    case TEditMode::Smudge: {
-      if (t < 0) return;
-      const int32_t kind = ModeKind(mode);
-      const std::string paint = "Paint " + KindWord(mode);
-      TMapObject* o = edits::FindAt(s, c, sub_, kind);
-      if (mode == TEditMode::Overlay && (IsWallOverlay(t) || (o && IsWall(*o)))) s.FencesDirty = true;
-      if (!o) {
-        edits::InsertObject(*d, paint, mode == TEditMode::Overlay ? static_cast<TMapObject*>(new TOverlay(c, t))
-                                                                   : new TSmudge(c, 0, t));
-      } else {
-        edits::ChangeObject(*d, paint, o, [t](TIniObject& x) {
-          auto& m = static_cast<TMapObject&>(x);
-          m.Type = t;
-          m.UpdateVars();
-          m.UpdateKey();
-        });
-      }
-      if (mode == TEditMode::Overlay && IsWallOverlay(t)) s.FencesDirty = true;
-      s.RadarDirty = true;
-      host_.RequestScreenRedraw();
-      host_.RequestRadarRedraw();
-      return;
-    }
-    case TEditMode::Terrain:
-      if (t < 0) return;
-      PlaceTentative(NewObject(), 0);
-      tentative_ = true;
-      lastPlacedCell_ = c;
-      host_.RequestScreenRedraw();
-      host_.RequestRadarRedraw();
-      return;
+    case TEditMode::Smudge: PaintOverlayOrSmudge(*d, mode); return;
     case TEditMode::Base:
     case TEditMode::Structures:
     case TEditMode::Units:
     case TEditMode::Ships:
-    case TEditMode::Infantry: {
-      if (t < 0) return;
-      const int32_t kind = ModeKind(mode);
-      TMapObject* existing = edits::FindCovering(s, kind, c, sub_);
-      if (existing && click) {
-        // The dialog's confirmation is an edit of its own; this press leaves nothing behind.
-        d->History().Cancel(s);
-        stroke_ = false;
-        strokeDocument_ = nullptr;
-        host_.EditObject(existing);
-        return;
-      }
-      TMapObject* object = nullptr;
-      if (mode == TEditMode::Base) {
-        const int32_t n = edits::UpdateBase(*d, name);
-        object = new TBase(c, n, t);
-      } else {
-        object = NewObject();
-      }
-      const int32_t sub = mode == TEditMode::Infantry ? sub_ : 0;
-      PlaceTentative(object, sub);
-      tentative_ = true;
-      lastPlacedCell_ = c;
-      lastPlacedSub_ = sub_;
-      host_.RequestScreenRedraw();
-      host_.RequestRadarRedraw();
-      return;
-    }
-    case TEditMode::Waypoints: {
-      const std::string entry = host_.SelectedWaypointEntry();
-      if (entry.empty()) return;
-      int32_t i = -1;
-      while (TIniObject* o = s.NextObject(TObjectKind::WayPoint, i)) {
-        auto* w = static_cast<TWayPoint*>(o);
-        if (w->GetName() != entry) continue;
-        edits::ChangeObject(*d, name, w, [c](TIniObject& x) {
-          auto& wp = static_cast<TWayPoint&>(x);
-          wp.Cell = c;
-          wp.UpdateVars();
-          wp.UpdateKey();
-        });
-        host_.RefreshWaypointEntry(*w);
-        host_.RequestScreenRedraw();
-        return;
-      }
-      return;
-    }
-    case TEditMode::CellTriggers: {
-      const std::string trigger = s.SelectedCellTrigger;
-      if (trigger.empty()) return;
-      const std::string paint = "Paint " + KindWord(mode);
-      TMapObject* o = edits::FindAt(s, c, sub_, TObjectKind::CellTrigger);
-      if (!o) {
-        edits::InsertObject(*d, paint, new TCellTrigger(c, &s.SelectedCellTrigger, trigger));
-      } else {
-        edits::ChangeObject(*d, paint, o, [&trigger](TIniObject& x) {
-          static_cast<TCellTrigger&>(x).TriggerName = CutTo(trigger, ObjectNameMax);
-        });
-      }
-      s.RadarDirty = true;
-      host_.RequestScreenRedraw();
-      host_.RequestRadarRedraw();
-      return;
-    }
-    default:
-      return;
+    case TEditMode::Infantry: PlaceObject(*d, mode, click); return;
+    case TEditMode::Waypoints: MoveWaypoint(*d); return;
+    case TEditMode::CellTriggers: PaintCellTrigger(*d); return;
+    default: return;
   }
+}
+
+// A template or a terrain object, held tentatively while the button is down.
+void TPointerTool::PlaceTemplateOrTerrain(TScenarioDocument& d, int mode) {
+  const int32_t t = host_.SelectedType();
+  if (t < 0) return;
+  if (mode == TEditMode::Templates) edits::SetTemplate(d, "Place " + KindWord(mode), host_.Shapes(), cell_.x, cell_.y, t);
+  else PlaceTentative(NewObject(), 0);
+  tentative_ = true;
+  lastPlacedCell_ = cellNumber_;
+  host_.RequestScreenRedraw();
+  host_.RequestRadarRedraw();
+}
+
+// Overlay and smudge are painted: the cell's one of that kind takes the selected type.
+void TPointerTool::PaintOverlayOrSmudge(TScenarioDocument& d, int mode) {
+  const int32_t t = host_.SelectedType();
+  if (t < 0) return;
+  TScenario& s = d.Scenario();
+  const int32_t c = cellNumber_;
+  const std::string paint = "Paint " + KindWord(mode);
+  TMapObject* o = edits::FindAt(s, c, sub_, ModeKind(mode));
+  if (mode == TEditMode::Overlay && (IsWallOverlay(t) || (o && IsWall(*o)))) s.FencesDirty = true;
+  if (!o) {
+    edits::InsertObject(d, paint, mode == TEditMode::Overlay ? static_cast<TMapObject*>(new TOverlay(c, t))
+                                                              : new TSmudge(c, 0, t));
+  } else {
+    edits::ChangeObject(d, paint, o, [t](TIniObject& x) {
+      auto& m = static_cast<TMapObject&>(x);
+      m.Type = t;
+      m.UpdateVars();
+      m.UpdateKey();
+    });
+  }
+  if (mode == TEditMode::Overlay && IsWallOverlay(t)) s.FencesDirty = true;
+  s.RadarDirty = true;
+  host_.RequestScreenRedraw();
+  host_.RequestRadarRedraw();
+}
+
+// A structure, vehicle, ship or soldier, held tentatively; a click on one of that kind opens its
+// dialog instead.
+void TPointerTool::PlaceObject(TScenarioDocument& d, int mode, bool click) {
+  const int32_t t = host_.SelectedType();
+  if (t < 0) return;
+  TScenario& s = d.Scenario();
+  TMapObject* existing = edits::FindCovering(s, ModeKind(mode), cellNumber_, sub_);
+  if (existing && click) {
+    // The dialog's confirmation is an edit of its own; this press leaves nothing behind.
+    d.History().Cancel(s);
+    stroke_ = false;
+    strokeDocument_ = nullptr;
+    host_.EditObject(existing);
+    return;
+  }
+  TMapObject* object = nullptr;
+  if (mode == TEditMode::Base) {
+    const int32_t n = edits::UpdateBase(d, "Place " + KindWord(mode));
+    object = new TBase(cellNumber_, n, t);
+  } else {
+    object = NewObject();
+  }
+  PlaceTentative(object, mode == TEditMode::Infantry ? sub_ : 0);
+  tentative_ = true;
+  lastPlacedCell_ = cellNumber_;
+  lastPlacedSub_ = sub_;
+  host_.RequestScreenRedraw();
+  host_.RequestRadarRedraw();
+}
+
+// The waypoint selected in the list moves to the pointer's cell.
+void TPointerTool::MoveWaypoint(TScenarioDocument& d) {
+  const std::string entry = host_.SelectedWaypointEntry();
+  if (entry.empty()) return;
+  TScenario& s = d.Scenario();
+  const int32_t c = cellNumber_;
+  int32_t i = -1;
+  while (TIniObject* o = s.NextObject(TObjectKind::WayPoint, i)) {
+    auto* w = static_cast<TWayPoint*>(o);
+    if (w->GetName() != entry) continue;
+    edits::ChangeObject(d, "Place " + KindWord(TEditMode::Waypoints), w, [c](TIniObject& x) {
+      auto& wp = static_cast<TWayPoint&>(x);
+      wp.Cell = c;
+      wp.UpdateVars();
+      wp.UpdateKey();
+    });
+    host_.RefreshWaypointEntry(*w);
+    host_.RequestScreenRedraw();
+    return;
+  }
+}
+
+// The selected trigger is painted onto the pointer's cell.
+void TPointerTool::PaintCellTrigger(TScenarioDocument& d) {
+  TScenario& s = d.Scenario();
+  const std::string trigger = s.SelectedCellTrigger;
+  if (trigger.empty()) return;
+  const int32_t c = cellNumber_;
+  const std::string paint = "Paint " + KindWord(TEditMode::CellTriggers);
+  TMapObject* o = edits::FindAt(s, c, sub_, TObjectKind::CellTrigger);
+  if (!o) {
+    edits::InsertObject(d, paint, new TCellTrigger(c, &s.SelectedCellTrigger, trigger));
+  } else {
+    edits::ChangeObject(d, paint, o, [&trigger](TIniObject& x) {
+      static_cast<TCellTrigger&>(x).TriggerName = CutTo(trigger, ObjectNameMax);
+    });
+  }
+  s.RadarDirty = true;
+  host_.RequestScreenRedraw();
+  host_.RequestRadarRedraw();
 }
 
 bool TPointerTool::UndoTentative() {

@@ -127,6 +127,11 @@ private:
   void UpdatePointer(const TPointerEvent& e);
   void ChooseModeAt();
   void Place(bool click);
+  void PlaceTemplateOrTerrain(TScenarioDocument& d, int mode);
+  void PaintOverlayOrSmudge(TScenarioDocument& d, int mode);
+  void PlaceObject(TScenarioDocument& d, int mode, bool click);
+  void MoveWaypoint(TScenarioDocument& d);
+  void PaintCellTrigger(TScenarioDocument& d);
   void PlaceTentative(TMapObject* object, int32_t sub);
   bool DeleteAt(int32_t cell, int32_t sub);
   TMapObject* NewObject();

@@ -10,7 +10,7 @@
 
 TScenarioDocument::TScenarioDocument(std::unique_ptr<TScenario> scenario) : scenario_(std::move(scenario)) {
   history_.SetScenario(scenario_.get());
-  selection_ = std::make_unique<TSelection>(*this);
+  selection_ = std::make_unique<TSelection>(*scenario_, history_);
 }
 
 TScenarioDocument::~TScenarioDocument() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 
-#include "edit/ScenarioDocument.h"
 #include "scenario/HouseObjects.h"
 #include "scenario/Scenario.h"
 
@@ -83,17 +82,18 @@ std::string TKindCounts::Text() const {
   return text;
 }
 
-TSelection::TSelection(TScenarioDocument& document) : document_(document), serial_(nextSerial++) {
-  document_.History().SetFollower(this);
+TSelection::TSelection(const TScenario& scenario, TEditHistory& history)
+    : scenario_(scenario), history_(history), serial_(nextSerial++) {
+  history_.SetFollower(this);
 }
 
-TSelection::~TSelection() { document_.History().SetFollower(nullptr); }
+TSelection::~TSelection() { history_.SetFollower(nullptr); }
 
 std::vector<TMapObject*> TSelection::Objects() const {
   std::vector<TMapObject*> found;
   if (objects_.empty()) return found;
   found.reserve(objects_.size());
-  const TScenario& s = document_.Scenario();
+  const TScenario& s = scenario_;
   for (int32_t i = 0; i < s.Objects.Count() && found.size() < objects_.size(); ++i) {
     TIniObject* o = s.Objects.Object(i);
     if (objects_.count(o)) found.push_back(static_cast<TMapObject*>(o));
@@ -110,7 +110,7 @@ TKindCounts TSelection::Counts() const {
 bool TSelection::Apply(const std::vector<TMapObject*>& objects, TSelectHow how) {
   // Only objects the scenario holds: an address is compared before the object is looked at.
   std::unordered_set<const TIniObject*> held;
-  const TScenario& s = document_.Scenario();
+  const TScenario& s = scenario_;
   held.reserve(static_cast<size_t>(s.Objects.Count()));
   for (int32_t i = 0; i < s.Objects.Count(); ++i) held.insert(s.Objects.Object(i));
   std::unordered_set<const TIniObject*> next = how == TSelectHow::Replace ? std::unordered_set<const TIniObject*>{} : objects_;
@@ -139,22 +139,22 @@ bool TSelection::Clear() {
 }
 
 bool TSelection::SelectBox(const TCellRect& rect, int32_t visibleMask, TSelectHow how) {
-  return Apply(ObjectsIn(document_.Scenario(), rect, visibleMask), how);
+  return Apply(ObjectsIn(scenario_, rect, visibleMask), how);
 }
 
 bool TSelection::SelectAt(int32_t cell, int32_t sub, int32_t visibleMask, TSelectHow how) {
-  TMapObject* o = ObjectAt(document_.Scenario(), cell, sub, visibleMask);
+  TMapObject* o = ObjectAt(scenario_, cell, sub, visibleMask);
   if (!o) return how == TSelectHow::Replace ? Clear() : false;
   return Apply({o}, how);
 }
 
 bool TSelection::SelectAll(int32_t visibleMask) {
-  return Apply(ObjectsIn(document_.Scenario(), TCellRect::Map(), visibleMask), TSelectHow::Replace);
+  return Apply(ObjectsIn(scenario_, TCellRect::Map(), visibleMask), TSelectHow::Replace);
 }
 
 bool TSelection::Invert(int32_t visibleMask) {
   std::vector<TMapObject*> others;
-  for (TMapObject* o : ObjectsIn(document_.Scenario(), TCellRect::Map(), visibleMask))
+  for (TMapObject* o : ObjectsIn(scenario_, TCellRect::Map(), visibleMask))
     if (!Contains(o)) others.push_back(o);
   return Apply(others, TSelectHow::Replace);
 }
@@ -193,7 +193,7 @@ void TSelection::Restore(const std::shared_ptr<const void>& mark) {
 void TSelection::Settle() {
   if (objects_.empty()) return;
   std::unordered_set<const TIniObject*> held;
-  const TScenario& s = document_.Scenario();
+  const TScenario& s = scenario_;
   held.reserve(static_cast<size_t>(s.Objects.Count()));
   for (int32_t i = 0; i < s.Objects.Count(); ++i) held.insert(s.Objects.Object(i));
   bool dropped = false;

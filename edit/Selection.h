@@ -30,7 +30,6 @@
 class TIniObject;
 class TMapObject;
 class TScenario;
-class TScenarioDocument;
 
 // The kind bits of the objects a selection can hold.
 constexpr int32_t SelectableKinds = 0x3FF;
@@ -70,8 +69,8 @@ std::string KindName(int32_t kind, bool plural = false);
 
 class TSelection : public THistoryFollower {
 public:
-  // The selection of `document`; it follows the document's history from now on.
-  explicit TSelection(TScenarioDocument& document);
+  // The selection of the objects of `scenario`; it follows `history` (the scenario's) from now on.
+  TSelection(const TScenario& scenario, TEditHistory& history);
   ~TSelection() override;
   TSelection(const TSelection&) = delete;
   TSelection& operator=(const TSelection&) = delete;
@@ -118,7 +117,8 @@ public:
 
 private:
   void Changed();
-  TScenarioDocument& document_;
+  const TScenario& scenario_;
+  TEditHistory& history_;
   uint64_t serial_;
   std::unordered_set<const TIniObject*> objects_;
   std::vector<std::pair<int, std::function<void()>>> listeners_;

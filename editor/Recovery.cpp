@@ -168,65 +168,72 @@ void TRecovery::OfferAtStart() {
     initError_.clear();
   }
   if (!Enabled()) return;
-  const QDir dir(directory_);
-  struct TLeft {
-    QString path;
-    TRecoveryRecord record;
-  };
-  std::vector<TLeft> left;
-  // Sessions found ended, locked by us while we look at their files.
-  std::map<QString, std::unique_ptr<QLockFile>> ended;
-  std::map<QString, bool> running;
-  for (const QString& name : dir.entryList({QString("*") + RecoveryExtension}, QDir::Files, QDir::Name)) {
-    const QString session = SessionOf(name);
-    if (session == session_ || running[session]) continue;
-    if (!ended.count(session)) {
-      auto lock = std::make_unique<QLockFile>(dir.filePath(session + LockExtension));
-      lock->setStaleLockTime(0);
-      if (!lock->tryLock(0)) {
-        running[session] = true;
-        continue;
-      }
-      ended[session] = std::move(lock);
-    }
-    TLeft l{dir.filePath(name), {}};
-    // A file that is not a recovery file is not ours to offer or remove.
-    if (ReadRecoveryFile(Local(l.path), l.record)) left.push_back(std::move(l));
-  }
+  TEndedSessions sessions;
+  const std::vector<TLeftFile> left = FindLeftFiles(sessions);
   if (!left.empty()) {
     QStringList lines;
-    for (const TLeft& l : left)
+    for (const TLeftFile& l : left)
       lines << Latin1(l.record.Title) + "   changes of " +
                    QDateTime::fromSecsSinceEpoch(l.record.Written).toString("yyyy-MM-dd hh:mm:ss");
     std::vector<TRecoveryForm::TChoice> choices = askRecovery ? askRecovery(lines) : std::vector<TRecoveryForm::TChoice>();
     choices.resize(left.size(), TRecoveryForm::TChoice::Keep);
     for (size_t i = 0; i < left.size(); ++i) {
-      const TLeft& l = left[i];
-      if (choices[i] == TRecoveryForm::TChoice::Discard) {
-        QFile::remove(l.path);
-      } else if (choices[i] == TRecoveryForm::TChoice::Open && !scenarios_.Full()) {
-        std::unique_ptr<TScenario> scenario;
-        std::vector<TLintFinding> messages = problems_.GatherLoadMessages([&] {
-          scenario = OpenScenarioFromText(l.record.Text, l.record.FileName, scenarios_.LayerMask());
-        });
-        auto document = std::make_unique<TScenarioDocument>(std::move(scenario));
-        document->History().MarkUnsaved();
-        TScenarioDocument* d = document.get();
-        scenarios_.Add(std::move(document));
-        problems_.ShowLoadMessages(d, l.record.FileName, std::move(messages));
-        // Now this session keeps the changes; only then does the old file go.
-        if (WriteNow(d)) QFile::remove(l.path);
-      }
+      if (choices[i] == TRecoveryForm::TChoice::Discard) QFile::remove(left[i].path);
+      else if (choices[i] == TRecoveryForm::TChoice::Open && !scenarios_.Full()) OpenLeftFile(left[i]);
     }
   }
-  // The locks of ended sessions without files are theirs too: nothing else removes them.
+  RemoveEndedLocks(sessions);
+}
+
+// The recovery files of sessions that ended without closing them, each session locked by us while
+// we look at its files; a running session's files are left alone.
+std::vector<TRecovery::TLeftFile> TRecovery::FindLeftFiles(TEndedSessions& sessions) {
+  const QDir dir(directory_);
+  std::vector<TLeftFile> left;
+  for (const QString& name : dir.entryList({QString("*") + RecoveryExtension}, QDir::Files, QDir::Name)) {
+    const QString session = SessionOf(name);
+    if (session == session_ || sessions.running[session]) continue;
+    if (!sessions.ended.count(session)) {
+      auto lock = std::make_unique<QLockFile>(dir.filePath(session + LockExtension));
+      lock->setStaleLockTime(0);
+      if (!lock->tryLock(0)) {
+        sessions.running[session] = true;
+        continue;
+      }
+      sessions.ended[session] = std::move(lock);
+    }
+    TLeftFile l{dir.filePath(name), {}};
+    // A file that is not a recovery file is not ours to offer or remove.
+    if (ReadRecoveryFile(Local(l.path), l.record)) left.push_back(std::move(l));
+  }
+  return left;
+}
+
+// A left file opens as a changed scenario of this session; once this session keeps its changes,
+// the old file goes.
+void TRecovery::OpenLeftFile(const TLeftFile& l) {
+  std::unique_ptr<TScenario> scenario;
+  std::vector<TLintFinding> messages = problems_.GatherLoadMessages([&] {
+    scenario = OpenScenarioFromText(l.record.Text, l.record.FileName, scenarios_.LayerMask());
+  });
+  auto document = std::make_unique<TScenarioDocument>(std::move(scenario));
+  document->History().MarkUnsaved();
+  TScenarioDocument* d = document.get();
+  scenarios_.Add(std::move(document));
+  problems_.ShowLoadMessages(d, l.record.FileName, std::move(messages));
+  if (WriteNow(d)) QFile::remove(l.path);
+}
+
+// The locks of ended sessions without files are theirs too: nothing else removes them. Unlocking
+// removes the ended sessions' lock files; a file kept for later is offered again.
+void TRecovery::RemoveEndedLocks(TEndedSessions& sessions) {
+  const QDir dir(directory_);
   for (const QString& name : dir.entryList({QString("*") + LockExtension}, QDir::Files | QDir::Hidden, QDir::Name)) {
     const QString session = name.chopped(static_cast<int>(qstrlen(LockExtension)));
-    if (session == session_ || running[session] || ended.count(session)) continue;
+    if (session == session_ || sessions.running[session] || sessions.ended.count(session)) continue;
     auto lock = std::make_unique<QLockFile>(dir.filePath(name));
     lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) ended[session] = std::move(lock);
+    if (lock->tryLock(0)) sessions.ended[session] = std::move(lock);
   }
-  // Unlocking removes the ended sessions' lock files; a file kept for later is offered again.
-  for (auto& [session, lock] : ended) lock->unlock();
+  for (auto& [session, lock] : sessions.ended) lock->unlock();
 }

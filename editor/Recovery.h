@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "dialogs/RecoveryForm.h"
+#include "edit/Recovery.h"
 
 class QLockFile;
 class QTimer;
@@ -70,6 +71,19 @@ private:
     QTimer* timer = nullptr;
     bool written = false;
   };
+  // The sessions seen at start-up: ended ones locked by us until the offer is done, running ones.
+  struct TEndedSessions {
+    std::map<QString, std::unique_ptr<QLockFile>> ended;
+    std::map<QString, bool> running;
+  };
+  struct TLeftFile {
+    QString path;
+    TRecoveryRecord record;
+  };
+  std::vector<TLeftFile> FindLeftFiles(TEndedSessions& sessions);
+  void OpenLeftFile(const TLeftFile& file);
+  void RemoveEndedLocks(TEndedSessions& sessions);
+
   TDocState& State(TScenarioDocument* document);
   void Remove(TScenarioDocument* document);
   void Tick(TScenarioDocument* document);

@@ -266,7 +266,9 @@ TEST(MixBrowser, ExpandAsksBeforeReplacingAFile) {
       testutil::WriteBytes(target, Bytes("edited by hand"));
       TMixBrowser top, nested;
       ASSERT_TRUE(top.Open(path));
-      if (inMemory) ASSERT_TRUE(nested.OpenEntry(top, RowOf(top, "INNER.MIX")));
+      if (inMemory) {
+        ASSERT_TRUE(nested.OpenEntry(top, RowOf(top, "INNER.MIX")));
+      }
       TMixBrowser& b = inMemory ? nested : top;
       std::vector<std::string> asked;
       if (r.question >= 0)

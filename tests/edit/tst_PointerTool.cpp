@@ -178,7 +178,7 @@ TEST(PointerTool, PickingSwitchesModeAndSelects) {
   rig.Click(100, 100, {false, true});  // an empty cell: templates, the cell's template selected
   EXPECT_EQ(rig.host->mode, TEditMode::Templates);
   ASSERT_FALSE(rig.host->selected.empty());
-  EXPECT_EQ(rig.host->selected.back(), std::make_pair(TEditMode::Templates, TemplateTypes.ID(0)));
+  EXPECT_EQ(rig.host->selected.back(), std::make_pair(int{TEditMode::Templates}, TemplateTypes.ID(0)));
   rig.Click(650 % 128, 650 / 128, {false, true});  // a unit
   EXPECT_EQ(rig.host->mode, TEditMode::Units);
   EXPECT_EQ(rig.host->selected.back().second, UnitTypes.Name(UnitTypes.IndexByID("2TNK")));
