@@ -27,7 +27,7 @@
 #include "core/Messages.h"
 #include "scenario/MapImage.h"
 #include "scenario/MapView.h"
-#include "tools/PngWriter.h"
+#include "graphics/PngWriter.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "scenario/MapImage.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioSources.h"
-#include "tools/PngWriter.h"
+#include "graphics/PngWriter.h"
 
 namespace {
 

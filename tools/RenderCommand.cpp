@@ -18,7 +18,7 @@
 #include "scenario/Scenario.h"
 #include "logic/ScenarioDiff.h"
 #include "tools/DiffMarks.h"
-#include "tools/PngWriter.h"
+#include "graphics/PngWriter.h"
 #include "tools/ToolCommand.h"
 #include "tools/ToolDataSet.h"
 #include "tools/ToolScenario.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "archive/MixFile.h"
-#include "tools/PngWriter.h"
+#include "graphics/PngWriter.h"
 #include "tools/ToolCommand.h"
 #include "demodata/ContactSheet.h"
 

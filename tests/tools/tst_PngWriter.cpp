@@ -10,7 +10,7 @@
 
 #include "graphics/Palette.h"
 #include "testutil/TestUtil.h"
-#include "tools/PngWriter.h"
+#include "graphics/PngWriter.h"
 
 namespace {
 

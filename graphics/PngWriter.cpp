@@ -1,4 +1,4 @@
-#include "tools/PngWriter.h"
+#include "graphics/PngWriter.h"
 
 #include <libdeflate.h>
 
