@@ -1,5 +1,6 @@
 #include "archivewin/MixExplorerForm.h"
 
+#include <QFile>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -95,7 +96,7 @@ bool TExploreMix::ExplorePath(const QString& path) {
   LeaveAll();
   auto browser = std::make_unique<TMixBrowser>();
   AskBeforeReplacing(*browser);
-  if (!browser->Open(path.toStdString())) return false;
+  if (!browser->Open(QFile::encodeName(path).toStdString())) return false;
   levels_.push_back(std::move(browser));
   Edit1->clear();
   FillList(-1);
@@ -140,7 +141,7 @@ void TExploreMix::Button2Click() {
   TMixBrowser* b = Current();
   const int row = ListBox1->currentRow();
   if (!b || row < 0 || !ListBox1->currentItem() || !ListBox1->currentItem()->isSelected()) return;
-  std::string directory = expandDirectory.toStdString();
+  std::string directory = QFile::encodeName(expandDirectory).toStdString();
   if (!directory.empty() && directory.back() != '/') directory += '/';
   b->Expand(row, directory);
 }

@@ -21,10 +21,11 @@
 #include "scenario/HouseObjects.h"
 #include "scenario/Scenario.h"
 #include "scenario/Trigger.h"
+#include "qtutil/Latin1.h"
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) { return Latin1(s); }
 
 constexpr int ListHouses = 20;
 constexpr int TriggerTypedMax = 8;
@@ -92,7 +93,7 @@ TEFObject::TEFObject(TKind kind, QWidget* parent) : QDialog(parent), kind_(kind)
     show->setText("...");
     show->setToolTip("Show this trigger");
     connect(show, &QToolButton::clicked, this, [this] {
-      if (showTrigger) showTrigger(Trigger->currentText().toStdString());
+      if (showTrigger) showTrigger(Latin1(Trigger->currentText()));
     });
     auto* row = new QHBoxLayout;
     row->addWidget(Trigger, 1);
@@ -218,14 +219,14 @@ std::unique_ptr<TMapObject> TEFObject::Edited() const {
     if (House->currentIndex() >= 0) h.House = House->currentIndex();
     h.Strength = Health->value();
     h.Facing = Direction->value();
-    const std::string trigger = Trigger->currentText().toStdString().substr(0, ObjectNameMax);
+    const std::string trigger = Latin1(Trigger->currentText()).substr(0, ObjectNameMax);
     h.Trigger = trigger.empty() ? "None" : trigger;
     if (kind_ == TKind::Building) {
       auto& b = static_cast<TBuilding&>(*o);
       b.Sellable = Sellable->isChecked() ? 1 : 0;
       b.Rebuild = Rebuild->isChecked() ? 1 : 0;
     } else {
-      static_cast<TUnit&>(*o).Mission = MissionNames.IndexByName(Mission->currentText().toStdString());
+      static_cast<TUnit&>(*o).Mission = MissionNames.IndexByName(Latin1(Mission->currentText()));
     }
   }
   o->UpdateVars();

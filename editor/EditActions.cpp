@@ -6,6 +6,7 @@
 #include "edit/ScenarioDocument.h"
 #include "editor/OpenScenarios.h"
 #include "qtutil/MenuItems.h"
+#include "qtutil/Latin1.h"
 
 TEditActions::TEditActions(TOpenScenarios& scenarios, QWidget* window) : QObject(window), scenarios_(scenarios) {
   setObjectName("EditActions");
@@ -33,6 +34,6 @@ void TEditActions::ShowHistory() {
   const bool canUndo = h && h->CanUndo(), canRedo = h && h->CanRedo();
   undoItem_->setEnabled(canUndo);
   redoItem_->setEnabled(canRedo);
-  undoItem_->setText(canUndo ? "&Undo " + QString::fromStdString(h->UndoName()) : QString("&Undo"));
-  redoItem_->setText(canRedo ? "&Redo " + QString::fromStdString(h->RedoName()) : QString("&Redo"));
+  undoItem_->setText(canUndo ? "&Undo " + Latin1(h->UndoName()) : QString("&Undo"));
+  redoItem_->setText(canRedo ? "&Redo " + Latin1(h->RedoName()) : QString("&Redo"));
 }

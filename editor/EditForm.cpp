@@ -1,5 +1,6 @@
 #include "editor/EditForm.h"
 
+#include <QFile>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -241,7 +242,7 @@ void TEditForm::TakeScreenshot() {
   if (picture.isNull() || !picture.save(&buffer, "PNG")) {
     error = "the window could not be drawn";
   } else {
-    written = ReplaceFile(options_.screenshotFile.toStdString(),
+    written = ReplaceFile(QFile::encodeName(options_.screenshotFile).toStdString(),
                           std::string(png.constData(), static_cast<size_t>(png.size())), &error);
   }
   if (!written) {

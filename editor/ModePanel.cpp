@@ -51,19 +51,19 @@ constexpr int CellTriggerList = 10;
 
 std::string SelectedText(const QListWidget* list) {
   const QListWidgetItem* item = list->currentItem();
-  return item ? item->text().toStdString() : std::string();
+  return item ? Latin1(item->text()) : std::string();
 }
 
 void SetEntries(QListWidget* list, const std::vector<std::string>& entries) {
   QSignalBlocker block(list);
   list->clear();
-  for (const std::string& e : entries) list->addItem(QString::fromStdString(e));
+  for (const std::string& e : entries) list->addItem(Latin1(e));
 }
 
 // Selects the entry with this text; when it is not there, the first entry (firstOtherwise) or none.
 void SelectText(QListWidget* list, const std::string& text, bool firstOtherwise) {
   QSignalBlocker block(list);
-  const auto found = list->findItems(QString::fromStdString(text), Qt::MatchExactly);
+  const auto found = list->findItems(Latin1(text), Qt::MatchExactly);
   if (!found.isEmpty()) list->setCurrentItem(found.first());
   else if (!firstOtherwise) list->setCurrentRow(-1);
   else if (list->count() > 0) list->setCurrentRow(0);

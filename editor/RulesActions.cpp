@@ -1,5 +1,6 @@
 #include "editor/RulesActions.h"
 
+#include <QFile>
 #include <QAction>
 #include <QMenu>
 #include <filesystem>
@@ -87,14 +88,14 @@ void TRulesActions::EditRulesFile(int kind) {
     ShowMessage("Can't read the file " + path + ": " + reason + ".");
     return;
   }
-  RichForm().setWindowTitle(QString::fromStdString(path));
+  RichForm().setWindowTitle(QFile::decodeName(QByteArray::fromStdString(path)));
   RichForm().SetText(text);
   SaveRulesText();
 }
 
 void TRulesActions::EditDefaultRules(int kind) {
   SetRulesKind(kind);
-  RichForm().setWindowTitle(QString::fromStdString(rulesFileName_));
+  RichForm().setWindowTitle(QFile::decodeName(QByteArray::fromStdString(rulesFileName_)));
   std::string text;
   TGameData& data = GameData();
   if (kind == 0) {

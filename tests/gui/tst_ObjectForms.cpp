@@ -42,6 +42,12 @@ TEST(ObjectForms, FilledFromTheObjectAndGivenBackEdited) {
   auto edited = unit.Edited();
   EXPECT_EQ(static_cast<TUnit&>(*edited).Strength, 256);
   EXPECT_EQ(static_cast<TUnit&>(*edited).Trigger, "a_long_trigger_name");
+  // A name in the game's 8-bit characters comes back with the same bytes.
+  const std::string accented = "Zo\xEB_gate";
+  jeep.Trigger = accented;
+  unit.Fill(jeep, s, run.cache());
+  EXPECT_EQ(unit.Trigger->currentText(), QString::fromLatin1("Zo\xEB_gate"));
+  EXPECT_EQ(static_cast<TUnit&>(*unit.Edited()).Trigger, accented);
   // Clearing the trigger stores "None".
   unit.Trigger->setEditText("");
   unit.Y->setValue(9);
