@@ -222,7 +222,11 @@ void TEditForm::StartUp() {
   if (!screenshot) recovery_->OfferAtStart();
   if (!options_.scenarioArg.empty()) file_->OpenFile(options_.scenarioArg);
   if (!scenarios_->Current() && !screenshot) file_->OpenFromPicker();
-  if (screenshot) TakeScreenshot();
+  if (screenshot) {
+    // A scenario asked for and not opened fails the run, though the picture of the window is kept.
+    if (!options_.scenarioArg.empty() && !scenarios_->Current()) exitCode_ = 1;
+    TakeScreenshot();
+  }
 }
 
 void TEditForm::TakeScreenshot() {

@@ -2,6 +2,7 @@
 // files live ($XDG_DATA_HOME), what the editor window is given (nothing of either in a screenshot
 // run), and the version on the command line, which needs no window system.
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
@@ -11,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/MainForm.h"
 #include "app/Settings.h"
+#include "testutil/DemoDataDir.h"
 #include "testutil/ScopedGuards.h"
 #include "testutil/TestUtil.h"
 
@@ -136,4 +138,31 @@ TEST(CommandLine, BothProgramsPrintTheSameVersion) {
   }
   EXPECT_EQ(versions[0], versions[1]);
   EXPECT_FALSE(versions[0].empty());
+}
+
+// A screenshot run writes the window's picture; it ends with 0 when it showed what was asked for and
+// with 1 when the scenario it was given could not be opened.
+TEST(CommandLine, AScreenshotOfAMissingScenarioEndsWithOne) {
+  testutil::TempDir work;
+  struct Row {
+    const char* scenario;
+    int exitCode;
+  };
+  for (const Row r : {Row{"", 0}, Row{"missing.ini", 1}}) {
+    SCOPED_TRACE(r.scenario);
+    const QString shot = QString::fromStdString(work.file("shot.png"));
+    QFile::remove(shot);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(QString::fromStdString(work.str()));
+    QStringList args{"--data", QString::fromStdString(testutil::DemoDataDir()), "--screenshot", shot, "--size", "320x200"};
+    if (*r.scenario) args << r.scenario;
+    p.start(VELKOR_EXE, args);
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), r.exitCode) << p.readAllStandardError().toStdString();
+    EXPECT_TRUE(QFile::exists(shot));
+  }
 }
