@@ -87,7 +87,6 @@ struct TBusyEditor {
   explicit TBusyEditor(TBusyMap& map) {
     form = std::make_unique<TEditForm>(map.cache(), TEditFormOptions{});
     form->pickScenario = [](std::string&, bool&) { return false; };
-    form->refreshPicker = nullptr;
     auto scenario = OpenScenarioFromText(map.scenario().PutIni(), "busy.ini", form->View().VisibleMask);
     form->AddAndShow(std::make_unique<TScenarioDocument>(std::move(scenario)));
     form->showNormal();
