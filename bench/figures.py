@@ -65,6 +65,14 @@ def load(paths):
     return runs
 
 
+def find(results, name):
+    """The result of the benchmark a table line names, with or without its setting parts."""
+    try:
+        return results[base_name(name)]
+    except KeyError:
+        raise KeyError(name) from None
+
+
 def cpu_ns(b):
     return float(b["cpu_time"]) * TIME_UNITS[b.get("time_unit", "ns")]
 
@@ -86,6 +94,28 @@ def value(b, unit):
 
 
 def main(argv):
+    r"""Prints the figure lines; 1 when a benchmark the table names has no result.
+
+    The table may name a benchmark with its setting parts, as Google Benchmark prints it:
+
+    >>> import tempfile, os
+    >>> def run(name, real, cpu):
+    ...     return {"name": name + "_median", "run_name": name, "run_type": "aggregate",
+    ...             "aggregate_name": "median", "real_time": real, "cpu_time": cpu, "time_unit": "ms"}
+    >>> with tempfile.TemporaryDirectory() as d:
+    ...     with open(os.path.join(d, "r.json"), "w") as f:
+    ...         json.dump({"benchmarks": [run("a/png/manual_time", 30, 30), run("b/png/manual_time", 600, 1),
+    ...                                   run("c/start/iterations:10/manual_time", 200, 5)]}, f)
+    ...     with open(os.path.join(d, "t.txt"), "w") as f:
+    ...         _ = f.write("ratio  a_vs_b  a/png/manual_time  b/png/manual_time  real\n"
+    ...                     "figure start   c/start  ms(wall)\n"
+    ...                     "figure cpu     c/start/iterations:10/manual_time  ms\n")
+    ...     main([os.path.join(d, "t.txt"), os.path.join(d, "r.json")])
+    ratio a_vs_b 0.05
+    figure start 200 ms
+    figure cpu 5 ms
+    0
+    """
     partial = bool(argv) and argv[0] == "--partial"
     if partial:
         argv = argv[1:]
@@ -102,12 +132,12 @@ def main(argv):
             kind, name = words[0], words[1]
             try:
                 if kind == "ratio":
-                    num, den = results[words[2]], results[words[3]]
+                    num, den = find(results, words[2]), find(results, words[3])
                     time = real_ns if words[4:5] == ["real"] else cpu_ns
                     print(f"ratio {name} {time(num) / time(den):.3g}")
                 elif kind == "figure":
                     unit = words[3].removesuffix("(wall)")
-                    print(f"figure {name} {value(results[words[2]], words[3]):.4g} {unit}")
+                    print(f"figure {name} {value(find(results, words[2]), words[3]):.4g} {unit}")
                 else:
                     print(f"unknown line in {argv[0]}: {line.strip()}", file=sys.stderr)
                     missing += 1

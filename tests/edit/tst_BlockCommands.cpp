@@ -123,9 +123,13 @@ TEST(BlockCommands, CopyAndPasteAcrossScenariosWithTheTheaterRule) {
   wide->SpanX = 1;
   edits::InsertObject(*from.doc, "Setup", wide);
   from.Select(30, 20, 39, 29);
-  // Template 9 on every cell of the block, so that a paste shows on every cell it reaches.
+  // Template 9 on every cell of the block, so that a paste shows on every cell it reaches, with an
+  // icon of its own on each: 10 x row + column within the block.
   for (int32_t y = 20; y <= 29; ++y)
-    for (int32_t x = 30; x <= 39; ++x) from.s().Templates[static_cast<size_t>(y * 128 + x)] = 9;
+    for (int32_t x = 30; x <= 39; ++x) {
+      from.s().Templates[static_cast<size_t>(y * 128 + x)] = 9;
+      from.s().Icons[static_cast<size_t>(y * 128 + x)] = static_cast<uint8_t>((y - 20) * 10 + (x - 30));
+    }
   TCopyBuffer buffer;
   block::Copy(from.s(), 0x13FF, buffer);
   ASSERT_TRUE(buffer.Valid);
@@ -148,10 +152,21 @@ TEST(BlockCommands, CopyAndPasteAcrossScenariosWithTheTheaterRule) {
   EXPECT_EQ(to.Count(TObjectKind::Building), before + 1);
   EXPECT_NE(edits::FindAt(to.s(), 50 * 128 + 5, 0, TObjectKind::Building), nullptr);
 
-  // Clipped to a 3 x 4 block: only the buffer's top-left 3 x 4 cells; the cells beyond the block
-  // that the whole buffer would cover keep what they had.
+  // Clipped to a 3 x 4 block: only the buffer's top-left 3 x 4 cells, each from its own place in the
+  // buffer, and the objects anchored there; the cells beyond the block that the whole buffer would
+  // cover keep what they had.
+  auto unitAt = [](int32_t x, int32_t y) {
+    auto unit = std::make_unique<TUnit>(0, 0, 0, "None", 256, 1, 0);
+    unit->X = x;
+    unit->Y = y;
+    return unit;
+  };
+  buffer.Objects.push_back(unitAt(1, 2));  // inside the clip
+  buffer.Objects.push_back(unitAt(5, 0));  // beyond its three columns
   const std::string beforeClip = Dump(to.s());
   const auto templatesBefore = to.s().Templates;
+  const auto iconsBefore = to.s().Icons;
+  ASSERT_EQ(edits::FindAt(to.s(), 70 * 128 + 75, 0, TObjectKind::Unit), nullptr);
   to.Select(70, 70, 72, 73);
   block::Paste(*to.doc, buffer, true);
   for (int32_t y = 70; y <= 79; ++y)
@@ -160,7 +175,10 @@ TEST(BlockCommands, CopyAndPasteAcrossScenariosWithTheTheaterRule) {
       const bool inside = x <= 72 && y <= 73;
       ASSERT_NE(templatesBefore[cell], 9) << x << "," << y;
       EXPECT_EQ(to.s().Templates[cell], inside ? 9 : templatesBefore[cell]) << x << "," << y;
+      EXPECT_EQ(to.s().Icons[cell], inside ? (y - 70) * 10 + (x - 70) : iconsBefore[cell]) << x << "," << y;
     }
+  EXPECT_NE(edits::FindAt(to.s(), 72 * 128 + 71, 0, TObjectKind::Unit), nullptr);
+  EXPECT_EQ(edits::FindAt(to.s(), 70 * 128 + 75, 0, TObjectKind::Unit), nullptr);
   EXPECT_NE(Dump(to.s()), beforeClip);
   const auto entries = to.doc->History().Count();
   to.doc->Undo();

@@ -186,12 +186,13 @@ TEST(EditHistory, OldEntriesAreDroppedPastTheLimit) {
     int32_t Changes() const override { return TChange::Ground; }
   };
   int value = 0;
-  for (int k = 0; k < 250; ++k) {
-    h.Begin("Count " + std::to_string(k));
+  const auto push = [&value](TEditHistory& history, const std::string& name) {
+    history.Begin(name);
     ++value;
-    h.Record(std::make_unique<Counter>(value));
-    h.Commit();
-  }
+    history.Record(std::make_unique<Counter>(value));
+    history.Commit();
+  };
+  for (int k = 0; k < 250; ++k) push(h, "Count " + std::to_string(k));
   EXPECT_EQ(h.Count(), 200u);
   EXPECT_FALSE(h.IsClean());  // the loaded state fell off the end
   int undone = 0;
@@ -207,10 +208,7 @@ TEST(EditHistory, OldEntriesAreDroppedPastTheLimit) {
   }
   h.SetClean();
   for (int k = 0; k < 10; ++k) {
-    h.Begin("After saving " + std::to_string(k));
-    ++value;
-    h.Record(std::make_unique<Counter>(value));
-    h.Commit();
+    push(h, "After saving " + std::to_string(k));
     EXPECT_FALSE(h.IsClean()) << k;
   }
   EXPECT_EQ(h.Count(), 200u);
@@ -221,6 +219,21 @@ TEST(EditHistory, OldEntriesAreDroppedPastTheLimit) {
   EXPECT_TRUE(h.IsClean());
   ASSERT_TRUE(h.Undo(s));
   EXPECT_FALSE(h.IsClean());
+
+  // Saved after the entry that is dropped next: the saved state is then the one below the oldest
+  // kept entry, reached by undoing all of them.
+  TEditHistory small(3);
+  push(small, "Saved");
+  small.SetClean();
+  for (const char* name : {"B", "C", "D"}) push(small, name);
+  EXPECT_EQ(small.Count(), 3u);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_FALSE(small.IsClean()) << k;
+    ASSERT_TRUE(small.Undo(s));
+  }
+  EXPECT_FALSE(small.CanUndo());
+  EXPECT_EQ(small.RedoName(), "B");
+  EXPECT_TRUE(small.IsClean());
 }
 
 }  // namespace

@@ -131,15 +131,21 @@ TEST(ScenarioLint, NamesThatMatchNothingAfterEditingAreErrors) {
   }
 }
 
-// A finding about an object points at it and at its cell, so that the editor can go there; linting
-// changes nothing, not even by storing a default the way the document's getters do.
+// A finding about an object points at it and at its cell, so that the editor can go there, and
+// gives its place among the records of its section (the jeep outside the map is the second vehicle,
+// after one inside it); linting changes nothing, not even by storing a default the way the
+// document's getters do.
 TEST(ScenarioLint, FindingsPointAtTheirObjectAndLintingChangesNothing) {
-  TLoaded loaded(CleanWith("[UNITS]\r\n0=USSR,JEEP,256,1330,0,Guard,None\r\n\r\n"
+  TLoaded loaded(CleanWith("[UNITS]\r\n0=USSR,JEEP,256,645,0,Guard,None\r\n1=USSR,JEEP,256,1330,0,Guard,None\r\n\r\n"
                            "[Trigs]\r\nclock=0,2,0,0,13,-1,10,0,-1,0,17,-1,-1,4,0,-1,-1,-1\r\n"));
   const std::string before = loaded.scenario.PutIni();
   const std::vector<TLintFinding> findings = LintScenario(loaded.scenario);
   EXPECT_EQ(loaded.scenario.PutIni(), before);
-  const TIniObject* jeep = First<TUnit>(loaded.scenario, TObjectKind::Unit);
+  const TIniObject* jeep = nullptr;
+  int32_t index = -1;
+  while (const TIniObject* o = loaded.scenario.NextObject(TObjectKind::Unit, index))
+    if (static_cast<const TUnit*>(o)->Cell == 1330) jeep = o;
+  ASSERT_NE(jeep, nullptr);
   const TIniObject* clock = First<TTrigger>(loaded.scenario, TObjectKind::Trigger);
   ASSERT_EQ(findings.size(), 3u) << testing::PrintToString(Lines(findings));
   int units = 0, triggers = 0;
@@ -147,6 +153,7 @@ TEST(ScenarioLint, FindingsPointAtTheirObjectAndLintingChangesNothing) {
     if (f.Section == "UNITS") {
       EXPECT_EQ(f.Object, jeep);
       EXPECT_EQ(f.Cell, 1330);
+      EXPECT_EQ(f.Order, 1);
       ++units;
     } else {
       EXPECT_EQ(f.Section, "Trigs");
