@@ -3,6 +3,7 @@
 // logic library builds, a click on a node opens its editor or goes to its place, and all three follow
 // edits and their undo.
 #include <QAction>
+#include <QGraphicsPathItem>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -117,13 +118,19 @@ TEST(LogicGraphWindow, ShowsTheScenariosGraphAndFollowsItsEdits) {
   EXPECT_EQ(Picture(g.Graph()), EngineGraph(m.document().Scenario()));
   for (const std::string id : {"trigger alarm", "trigger chain", "team strike", "team guards"})
     EXPECT_GE(NodeIndex(g, id), 0) << id;
-  // Laid out, and each node drawn where it was laid out.
+  // Laid out, and each node drawn where it was laid out, outlined in its mark's colour.
   EXPECT_GT(g.Graph().Width, 0);
   for (int i = 0; i < static_cast<int>(g.Graph().Nodes.size()); ++i) {
     const logic::TLogicNode& n = g.Graph().Nodes[static_cast<size_t>(i)];
     g.View->centerOn(n.Centre.X, n.Centre.Y);
     EXPECT_EQ(g.NodeAt(g.NodeCentre(i)), i) << n.Id;
+    const QList<QGraphicsItem*> items = g.View->items(g.NodeCentre(i));
+    const auto shape = std::find_if(items.begin(), items.end(), [](QGraphicsItem* item) { return item->data(0).isValid(); });
+    ASSERT_NE(shape, items.end()) << n.Id;
+    const char* mark = logic::MarkColour(n.Mark);
+    EXPECT_EQ(static_cast<QGraphicsPathItem*>(*shape)->pen().color(), mark ? QColor(mark) : QColor(Qt::black)) << n.Id;
   }
+  EXPECT_EQ(g.Graph().Nodes[static_cast<size_t>(NodeIndex(g, "trigger chain"))].Mark, logic::TNodeMark::Note);
 
   // A trigger's node opens the trigger editor; OK is one edit the graph shows, and so is its undo.
   bool answered = false;
@@ -186,6 +193,14 @@ TEST(LogicGraphWindow, ZoomsAndPans) {
   g.FitButton->click();
   const QRectF whole = g.View->mapFromScene(g.View->sceneRect()).boundingRect();
   EXPECT_TRUE(QRectF(g.View->viewport()->rect()).adjusted(-1, -1, 1, 1).contains(whole));
+
+  // An edit draws the graph anew where the view stands.
+  g.ZoomTo(2, g.View->viewport()->rect().center());
+  const QPointF centre = g.View->mapToScene(g.View->viewport()->rect().center());
+  ai::RenameTrigger(m.document(), "Rename", m.trigger("chain"), "relay");
+  ASSERT_GE(NodeIndex(g, "trigger relay"), 0);
+  EXPECT_DOUBLE_EQ(g.Zoom(), 2);
+  EXPECT_LE(QLineF(g.View->mapToScene(g.View->viewport()->rect().center()), centre).length(), 1);
 
   // A drag from a node moves the view and opens nothing.
   g.ZoomTo(2, g.View->viewport()->rect().center());
