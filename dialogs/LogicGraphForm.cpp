@@ -186,18 +186,17 @@ TLogicGraphForm::TLogicGraphForm(QWidget* parent) : QWidget(parent, Qt::Window) 
   ShowZoom();
 }
 
-void TLogicGraphForm::ShowGraph(const QString& heading, logic::TLogicGraph graph) {
+void TLogicGraphForm::ShowGraph(const QString& heading, logic::TLogicGraph graph, bool keepView) {
   Heading->setText(heading);
   // The scene point in the middle of the view stays there when the graph is drawn anew.
   const QPointF centre = View->mapToScene(View->viewport()->rect().center());
   graph_ = std::move(graph);
   Draw();
-  if (!drawn_) {
-    drawn_ = true;
+  if (keepView) {
+    View->centerOn(centre);
+  } else {
     FitWhole();
     if (Zoom() > 1) ZoomTo(1, View->viewport()->rect().center());
-  } else {
-    View->centerOn(centre);
   }
 }
 

@@ -7,7 +7,7 @@
 //
 // Zoom: Ctrl+wheel around the pointer, the buttons, + and -; "Whole graph" fits it into the window.
 // Pan: drag with the mouse, the wheel, the scroll bars. A click on a node (a press and release
-// without a drag) activates it. Showing a new version of the graph keeps the zoom and the place.
+// without a drag) activates it. A new version of the graph can be shown keeping the zoom and the place.
 
 #include <QGraphicsView>
 #include <QWidget>
@@ -48,9 +48,10 @@ public:
 
   explicit TLogicGraphForm(QWidget* parent = nullptr);
 
-  // Draws a laid-out graph under a heading (for example "Logic graph: scg01ea.ini"). The first graph
-  // is fitted into the window (at most at 100 %); later ones keep the zoom and the view's centre.
-  void ShowGraph(const QString& heading, logic::TLogicGraph graph);
+  // Draws a laid-out graph under a heading (for example "Logic graph: scg01ea.ini"). With `keepView`
+  // (a new version of the graph shown) the zoom and the view's centre stay; otherwise the graph is
+  // fitted into the window, at most at 100 %.
+  void ShowGraph(const QString& heading, logic::TLogicGraph graph, bool keepView);
   // No graph, only a heading that says why ("No scenario is open.", a layout that failed).
   void ShowNothing(const QString& heading);
   // Shows the window, in front.
@@ -87,5 +88,4 @@ private:
 
   logic::TLogicGraph graph_;
   QGraphicsScene* scene_ = nullptr;
-  bool drawn_ = false;
 };

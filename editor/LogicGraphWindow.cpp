@@ -15,6 +15,9 @@
 TLogicGraphWindow::TLogicGraphWindow(TOpenScenarios& scenarios, QWidget* window)
     : QObject(window), scenarios_(scenarios), window_(window) {
   setObjectName("LogicGraphWindow");
+  connect(&scenarios_, &TOpenScenarios::aboutToClose, this, [this](TScenarioDocument* d) {
+    if (d == shown_) shown_ = nullptr;
+  });
   connect(&scenarios_, &TOpenScenarios::currentChanged, this, [this] { Follow(); });
   // The ground alone is not in the graph.
   connect(&scenarios_, &TOpenScenarios::currentEdited, this, [this](int32_t changes) {
@@ -41,6 +44,8 @@ void TLogicGraphWindow::Follow() {
 
 void TLogicGraphWindow::Draw() {
   TLogicGraphForm& form = Window();
+  // The same scenario's graph anew keeps the view; another scenario's is shown whole.
+  const bool same = shown_ && shown_ == scenarios_.Current() && !form.Graph().Nodes.empty();
   shown_ = scenarios_.Current();
   if (!shown_) {
     form.ShowNothing("No scenario is open.");
@@ -54,7 +59,7 @@ void TLogicGraphWindow::Draw() {
     form.ShowNothing(heading + " cannot be laid out: " + Latin1(error));
     return;
   }
-  form.ShowGraph(heading, std::move(graph));
+  form.ShowGraph(heading, std::move(graph), same);
 }
 
 void TLogicGraphWindow::Activate(int node) {

@@ -201,6 +201,13 @@ TEST(LogicGraphWindow, ZoomsAndPans) {
   ASSERT_GE(NodeIndex(g, "trigger relay"), 0);
   EXPECT_DOUBLE_EQ(g.Zoom(), 2);
   EXPECT_LE(QLineF(g.View->mapToScene(g.View->viewport()->rect().center()), centre).length(), 1);
+  // Another scenario's graph is shown whole.
+  ASSERT_TRUE(m.run.Open("scg01ea.ini"));
+  EXPECT_EQ(g.Heading->text(), "Logic graph: scg01ea.ini");
+  EXPECT_TRUE(QRectF(g.View->viewport()->rect())
+                  .adjusted(-1, -1, 1, 1)
+                  .contains(g.View->mapFromScene(g.View->sceneRect()).boundingRect()));
+  m.form().Scenarios().SetCurrent(m.form().Scenarios().At(0));
 
   // A drag from a node moves the view and opens nothing.
   g.ZoomTo(2, g.View->viewport()->rect().center());
