@@ -24,6 +24,7 @@
 #include "dialogs/DocForm.h"
 #include "dialogs/LogicGraphForm.h"
 #include "dialogs/ProblemsForm.h"
+#include "dialogs/TeamForm.h"
 #include "dialogs/TriggerForm.h"
 #include "edit/AiEdits.h"
 #include "edit/ModeLists.h"
@@ -151,6 +152,19 @@ TEST(LogicGraphWindow, ShowsTheScenariosGraphAndFollowsItsEdits) {
   m.run.Trigger("Undo1");
   EXPECT_GE(NodeIndex(g, "trigger chain"), 0);
   EXPECT_EQ(NodeIndex(g, "trigger relay"), -1);
+
+  // A team type's node opens the team type editor; Cancel changes nothing.
+  const size_t steps = f.Scenarios().Current()->History().Count();
+  answered = false;
+  guitest::AnswerModal([&answered](QWidget* w) {
+    auto* editor = qobject_cast<TEFTeam*>(w);
+    ASSERT_NE(editor, nullptr);
+    answered = true;
+    editor->findChild<QPushButton*>("CancelBtn")->click();
+  });
+  ClickNode(g, "team strike");
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(f.Scenarios().Current()->History().Count(), steps);
 
   // A cell-trigger group's node goes to its first cell, in cell trigger mode.
   auto* h = f.findChild<QScrollBar*>("HScrollBar");
