@@ -3,8 +3,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "dialogs/ResultList.h"
 #include "qtutil/Latin1.h"
@@ -33,6 +35,32 @@ TProblemsForm::TProblemsForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void TProblemsForm::ShowFindings(const QString& heading, std::vector<TLintFinding> findings, bool activate) {
+  Fill(heading, std::move(findings));
+  if (List->topLevelItemCount() > 0) List->setCurrentItem(List->topLevelItem(0));
+  if (isMinimized()) showNormal();
+  else show();
+  raise();
+  if (activate) activateWindow();
+}
+
+void TProblemsForm::UpdateFindings(const QString& heading, std::vector<TLintFinding> findings) {
+  const int row = List->currentItem() ? List->indexOfTopLevelItem(List->currentItem()) : -1;
+  const QStringList selected = row >= 0 ? QStringList{List->currentItem()->text(0), List->currentItem()->text(1),
+                                                      List->currentItem()->text(2)}
+                                        : QStringList();
+  const int scroll = List->verticalScrollBar()->value();
+  Fill(heading, std::move(findings));
+  int keep = -1;
+  for (int i = 0; i < List->topLevelItemCount() && !selected.isEmpty() && keep < 0; ++i) {
+    const QTreeWidgetItem* item = List->topLevelItem(i);
+    if (QStringList{item->text(0), item->text(1), item->text(2)} == selected) keep = i;
+  }
+  if (keep < 0 && row >= 0) keep = std::min(row, List->topLevelItemCount() - 1);
+  if (keep >= 0) List->setCurrentItem(List->topLevelItem(keep));
+  List->verticalScrollBar()->setValue(scroll);
+}
+
+void TProblemsForm::Fill(const QString& heading, std::vector<TLintFinding> findings) {
   findings_ = std::move(findings);
   Heading->setText(heading);
   List->clear();
@@ -44,14 +72,9 @@ void TProblemsForm::ShowFindings(const QString& heading, std::vector<TLintFindin
         QStringList{Latin1(SeverityWord(f.Severity)), Latin1(f.Section), Latin1(f.Text)}));
   }
   List->addTopLevelItems(rows);
-  if (!rows.isEmpty()) List->setCurrentItem(rows.front());
   Summary->setText(findings_.empty() ? QString("No problems found.")
                                      : Count(counts[0], "error") + ", " + Count(counts[1], "warning") + ", " +
                                            Count(counts[2], "note"));
-  if (isMinimized()) showNormal();
-  else show();
-  raise();
-  if (activate) activateWindow();
 }
 
 void TProblemsForm::Activate(int row) {

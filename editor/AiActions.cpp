@@ -14,6 +14,7 @@
 #include "edit/AiTexts.h"
 #include "edit/ScenarioDocument.h"
 #include "editor/AiWindows.h"
+#include "editor/LogicGraphWindow.h"
 #include "editor/OpenScenarios.h"
 #include "qtutil/MenuItems.h"
 #include "scenario/Scenario.h"
@@ -89,13 +90,15 @@ void RunLoop(TScenarioDocument& document, const TLoopKind<TItem>& k) {
 
 }  // namespace
 
-TAiActions::TAiActions(TOpenScenarios& scenarios, TAiWindows& windows, QWidget* window)
+TAiActions::TAiActions(TOpenScenarios& scenarios, TAiWindows& windows, TLogicGraphWindow& graph, QWidget* window)
     : QObject(window), scenarios_(scenarios), windows_(windows) {
   setObjectName("AiActions");
   menu_ = new QMenu("&AI", window);
   menu_->setObjectName("AI1");
   AddMenuItem(this, menu_, "TeamTypes1", "&TeamTypes", QKeySequence(), [this] { EditTeamTypes(); });
   AddMenuItem(this, menu_, "Triggers1", "T&riggers", QKeySequence(), [this] { EditTriggers(); });
+  AddMenuItem(this, menu_, "Logicgraph1", "&Logic graph", QKeySequence(), [&graph] { graph.Show(); });
+  connect(&graph, &TLogicGraphWindow::editRequested, this, &TAiActions::EditOne);
   scenarios_.ShowWhileOpen(menu_->menuAction());
 }
 
@@ -137,4 +140,29 @@ void TAiActions::EditTeamTypes() {
                                EditTeamName,
                                DeleteTeamName};
   scenarios_.WithCurrent([&k](TScenarioDocument& d) { RunLoop(d, k); });
+}
+
+void TAiActions::EditOne(TScenarioDocument* document, const TIniObject* object) {
+  if (!scenarios_.IsOpen(document)) return;
+  if (scenarios_.Current() != document) scenarios_.SetCurrent(document);
+  scenarios_.WithCurrent([&](TScenarioDocument& d) {
+    TScenario& s = d.Scenario();
+    if (!InScenario(s, object)) return;
+    auto* item = const_cast<TIniObject*>(object);
+    if (auto* trigger = dynamic_cast<TTrigger*>(item)) {
+      TEFTrigger* form = windows_.TriggerForm;
+      form->Fill(*trigger, s);
+      if (form->exec() != QDialog::Accepted) return;
+      TTrigger edited = *trigger;
+      form->Write(edited);
+      ai::EditTrigger(d, EditTriggerName, trigger, edited);
+    } else if (auto* team = dynamic_cast<TTeamType*>(item)) {
+      TEFTeam* form = windows_.TeamForm;
+      form->Fill(*team, s);
+      if (form->exec() != QDialog::Accepted) return;
+      TTeamType edited = *team;
+      form->Write(edited);
+      ai::EditTeamType(d, EditTeamName, team, edited);
+    }
+  });
 }

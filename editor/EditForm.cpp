@@ -24,6 +24,7 @@
 #include "editor/DocsActions.h"
 #include "editor/EditActions.h"
 #include "editor/FileActions.h"
+#include "editor/LogicGraphWindow.h"
 #include "editor/MapEditing.h"
 #include "editor/MapPane.h"
 #include "editor/MixActions.h"
@@ -73,12 +74,14 @@ TEditForm::TEditForm(TGrData& cache, TEditFormOptions options, QWidget* parent)
   edit_ = new TEditActions(*scenarios_, this);
   view_ = new TViewActions(*scenarios_, *pane_, this);
   block_ = new TBlockActions(*scenarios_, *pane_, *modes_, *editing_, this);
-  aiActions_ = new TAiActions(*scenarios_, *ai_, this);
+  graph_ = new TLogicGraphWindow(*scenarios_, this);
+  aiActions_ = new TAiActions(*scenarios_, *ai_, *graph_, this);
   settings_ = new TSettingsActions(*scenarios_, *problems_, this);
   rules_ = new TRulesActions(options_.mixPath1, this);
   mix_ = new TMixActions(this);
   docs_ = new TDocsActions(*scenarios_, this);
   check_ = new TCheckActions(*scenarios_, *problems_, *pane_, *modes_, *ai_, this);
+  connect(graph_, &TLogicGraphWindow::placeRequested, check_, &TCheckActions::GoTo);
   recovery_ = new TRecovery(*scenarios_, *problems_, options_.recoveryDir, options_.recoveryInterval, this);
   BuildMenuBar();
   LinkSideButtons();

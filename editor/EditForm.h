@@ -22,6 +22,7 @@ class TDocsActions;
 class TEditActions;
 class TFileActions;
 class TGrData;
+class TLogicGraphWindow;
 class TMapEditing;
 class TMapPane;
 class TMixActions;
@@ -72,6 +73,7 @@ public:
   TMapEditing& Editing() const { return *editing_; }
   TAiWindows& Ai() const { return *ai_; }
   TProblems& Problems() const { return *problems_; }
+  TLogicGraphWindow& LogicGraph() const { return *graph_; }
   TRecovery& Recovery() const { return *recovery_; }
   TFileActions& FileActions() const { return *file_; }
   TBlockActions& BlockActions() const { return *block_; }
@@ -120,6 +122,7 @@ private:
   TAiWindows* ai_ = nullptr;
   TMapEditing* editing_ = nullptr;
   TProblems* problems_ = nullptr;
+  TLogicGraphWindow* graph_ = nullptr;
   TFileActions* file_ = nullptr;
   TEditActions* edit_ = nullptr;
   TViewActions* view_ = nullptr;

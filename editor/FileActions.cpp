@@ -6,10 +6,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <filesystem>
 
 #include "core/Messages.h"
 #include "qtutil/Latin1.h"
+#include "dialogs/DocForm.h"
 #include "dialogs/NewScenarioForm.h"
 #include "dialogs/ScenarioPicker.h"
 #include "edit/IniEdits.h"
@@ -23,6 +25,7 @@
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioSources.h"
 #include "graphics/PngWriter.h"
+#include "logic/DiffWithFile.h"
 
 namespace {
 
@@ -86,6 +89,8 @@ TFileActions::TFileActions(TOpenScenarios& scenarios, TProblems& problems, TMapP
   exportItem_ = AddMenuItem(this, menu_, "Exportmapimage1", QString::fromUtf8("Export map image\u2026"), QKeySequence(),
                             [this] { ExportMapImageAsked(); });
   closeItem_ = AddMenuItem(this, menu_, "Closescenario1", "&Close scenario", Qt::Key_F8, [this] { scenarios_.CloseCurrent(); });
+  scenarios_.ShowWhileOpen(AddMenuItem(this, menu_, "Changessinceopened1", QString::fromUtf8("Changes since opened\u2026"),
+                                       QKeySequence(), [this] { ShowChanges(); }));
   menu_->addSeparator();
   AddMenuItem(this, menu_, "Exit1", "&Exit", QKeySequence(), [window] { window->close(); });
   scenarioSeparator_ = menu_->addSeparator();
@@ -190,4 +195,23 @@ void TFileActions::ExportMapImageAsked() {
   if (chosen.isEmpty()) return;
   std::string error;
   if (!ExportMapImage(QFile::encodeName(chosen).toStdString(), error)) ShowMessage(error);
+}
+
+TEFDoc& TFileActions::ShowChanges() {
+  if (!changes_) {
+    changes_ = new TEFDoc("Changes since opened", QString(), window_);
+    changes_->setObjectName("ChangesForm");
+  }
+  scenarios_.WithCurrent([this](TScenarioDocument& d) {
+    const logic::TFileDiff result = logic::DiffWithFile(d.FilePath(), d.Scenario());
+    // Paths are the system's bytes, the diff's texts the scenario's characters.
+    QString text;
+    if (!result.Read) text = QString::fromLocal8Bit(result.Problem);
+    else if (result.Diff.Equal()) text = "No changes since " + QFile::decodeName(d.FilePath().c_str()) + " was written.";
+    for (const logic::TDiffEntry& e : result.Diff.Entries) text += Latin1(logic::DiffLine(e)) + "\n";
+    changes_->setWindowTitle("Changes since opened: " + Latin1(d.Scenario().FileName));
+    changes_->Memo1->setPlainText(text);
+    changes_->ShowDocument();
+  });
+  return *changes_;
 }

@@ -3,6 +3,9 @@
 // picture, close, exit, and one item per open scenario (Ctrl+F1..F9) that makes it the current one,
 // marked " *" while it has unsaved changes. The items follow the open scenarios.
 //
+// "Changes since opened…" lists what changed in the current scenario since its file was written, as
+// velkor-tool scenario diff prints it (logic/DiffWithFile.h), in a text window beside the editor.
+//
 // Export writes the whole map, or the selected block, with the visible layers (and the grid when it
 // shows) as a PNG file: the picture velkor-tool render writes for the same options.
 
@@ -15,6 +18,7 @@
 class QAction;
 class QMenu;
 class QWidget;
+class TEFDoc;
 class TEFNew;
 class TGrData;
 class TMapPane;
@@ -42,6 +46,8 @@ public:
   void ExportMapImageAsked();
 
   TEFNew& NewForm();
+  // Shows the current scenario's changes since its file was written (or why there are none to show).
+  TEFDoc& ShowChanges();
 
   // Shows the scenario picker, listed afresh; false when it was cancelled. Otherwise `fileName` is the chosen
   // scenario's whole file or entry name (empty when no line was selected) and `fromArchive` whether it
@@ -68,4 +74,5 @@ private:
   QAction* scenarioSeparator_ = nullptr;
   std::array<QAction*, 9> scenarioItems_{};
   TEFNew* newForm_ = nullptr;
+  TEFDoc* changes_ = nullptr;
 };

@@ -1,5 +1,9 @@
 #include "editor/Problems.h"
 
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QToolButton>
+
 #include "core/Messages.h"
 #include "qtutil/Latin1.h"
 #include "dialogs/ProblemsForm.h"
@@ -33,6 +37,35 @@ TProblems::TProblems(TOpenScenarios& scenarios, bool messagesInList, QWidget* wi
     : QObject(window), scenarios_(scenarios), messagesInList_(messagesInList), window_(window) {
   setObjectName("Problems");
   connect(&scenarios_, &TOpenScenarios::aboutToClose, this, [this](TScenarioDocument* d) { Forget(d); });
+  connect(&scenarios_, &TOpenScenarios::documentChanged, this, [this](TScenarioDocument* d) { Follow(d); });
+  connect(&scenarios_, &TOpenScenarios::currentChanged, this, [this] { ShowCounts(); });
+
+  counts_ = new QToolButton(window);
+  counts_->setObjectName("ProblemCounts");
+  counts_->setAutoRaise(true);
+  counts_->setToolTip("Check scenario (F7)");
+  connect(counts_, &QToolButton::clicked, this, [this] { CheckCurrent(); });
+  if (auto* main = qobject_cast<QMainWindow*>(window)) main->statusBar()->addPermanentWidget(counts_);
+  ShowCounts();
+}
+
+void TProblems::Follow(TScenarioDocument* document) {
+  if (problems_ && problems_->isVisible() && document == shown_ && scenarios_.IsOpen(document))
+    problems_->UpdateFindings("Check scenario: " + Latin1(document->Scenario().FileName), Findings(*document));
+  if (document == scenarios_.Current()) ShowCounts();
+}
+
+void TProblems::ShowCounts() {
+  TScenarioDocument* d = scenarios_.Current();
+  counts_->setVisible(d != nullptr);
+  if (!d) return;
+  int errors = 0, warnings = 0;
+  for (const TLintFinding& f : Findings(*d)) {
+    errors += f.Severity == TSeverity::Error;
+    warnings += f.Severity == TSeverity::Warning;
+  }
+  const auto count = [](int n, const char* word) { return QString("%1 %2%3").arg(n).arg(word).arg(n == 1 ? "" : "s"); };
+  counts_->setText(count(errors, "error") + ", " + count(warnings, "warning"));
 }
 
 TProblemsForm& TProblems::Window() {
@@ -60,7 +93,10 @@ std::vector<TLintFinding> TProblems::GatherLoadMessages(const std::function<void
 
 void TProblems::ShowLoadMessages(TScenarioDocument* document, const std::string& name, std::vector<TLintFinding> messages) {
   if (messages.empty()) return;
-  if (document) loadMessages_[document] = messages;
+  if (document) {
+    loadMessages_[document] = messages;
+    ShowCounts();
+  }
   SortFindings(messages);
   shown_ = document;
   // The messages are there to read; the keyboard stays with the map.

@@ -5,6 +5,10 @@
 //
 // Activating a finding of a scenario that is still open is announced (findingActivated); going there
 // is the Tools menu's business.
+//
+// The window follows the scenario it lists: after each edit, undo, redo or save of it the findings
+// are listed anew (while the window shows). The current scenario's errors and warnings are counted
+// in a button on the editor window's status bar ("2 errors, 1 warning"), which lists its findings.
 
 #include <QObject>
 #include <functional>
@@ -15,6 +19,7 @@
 
 #include "scenario/ScenarioLint.h"
 
+class QToolButton;
 class QWidget;
 class TOpenScenarios;
 class TProblemsForm;
@@ -45,6 +50,8 @@ public:
 
   // The problems window (created on first use).
   TProblemsForm& Window();
+  // The counts of the current scenario's errors and warnings (hidden while no scenario is open).
+  QToolButton* Counts() const { return counts_; }
 
 signals:
   // A finding of this open scenario was activated in the window.
@@ -52,11 +59,14 @@ signals:
 
 private:
   void Forget(TScenarioDocument* document);
+  void Follow(TScenarioDocument* document);
+  void ShowCounts();
 
   TOpenScenarios& scenarios_;
   bool messagesInList_;
   QWidget* window_;
   TProblemsForm* problems_ = nullptr;
+  QToolButton* counts_ = nullptr;
   // The scenario whose findings the window shows (none after a failed load).
   TScenarioDocument* shown_ = nullptr;
   std::map<TScenarioDocument*, std::vector<TLintFinding>> loadMessages_;

@@ -26,16 +26,6 @@ constexpr TKindStyle KindStyles[] = {
     {"component", "filled", "#d9c9ef"},    // map object
 };
 
-const char* MarkColour(TNodeMark mark) {
-  switch (mark) {
-    case TNodeMark::Error: return "#d01c1c";
-    case TNodeMark::Warning: return "#e08a00";
-    case TNodeMark::Note: return "#7a7a7a";
-    case TNodeMark::None: break;
-  }
-  return nullptr;
-}
-
 // Latin-1 text as UTF-8 for a DOT string: quotes and backslashes escaped, control characters
 // (which an SVG file may not hold) as blanks.
 void AppendEscaped(std::string& out, const std::string& text) {
@@ -68,6 +58,18 @@ std::string Quoted(const std::vector<std::string>& lines) {
 std::string Quoted(const std::string& text) { return Quoted(std::vector<std::string>{text}); }
 
 }  // namespace
+
+const char* KindFillColour(TNodeKind kind) { return KindStyles[static_cast<int>(kind)].fill; }
+
+const char* MarkColour(TNodeMark mark) {
+  switch (mark) {
+    case TNodeMark::Error: return "#d01c1c";
+    case TNodeMark::Warning: return "#e08a00";
+    case TNodeMark::Note: return "#7a7a7a";
+    case TNodeMark::None: break;
+  }
+  return nullptr;
+}
 
 std::string DotReadBack(const std::string& text) {
   std::string escaped;

@@ -96,6 +96,11 @@ TLogicGraph BuildLogicGraph(const TScenario& scenario);
 // A finding about a cell trigger marks its group; findings about nothing in the graph are ignored.
 TLogicGraph BuildLogicGraph(const TScenario& scenario, const std::vector<TLintFinding>& findings);
 
+// The drawing's colours ("#rrggbb"): a node's fill by its kind, and its outline by its mark (null for
+// no mark), as GraphDot gives them to Graphviz.
+const char* KindFillColour(TNodeKind kind);
+const char* MarkColour(TNodeMark mark);
+
 // The graph as Graphviz DOT text, without coordinates: the attributes of the drawing (shape and
 // colour per kind, a red, orange or grey outline for an error, warning or note with the findings as
 // the tooltip, a dashed outline for a missing node), the labels in UTF-8.

@@ -176,9 +176,10 @@ TEST(AiMenu, TheMenuFollowsBlockWhileAScenarioIsOpen) {
   if (auto* ini = f.findChild<QMenu*>("Ini1")) {
     EXPECT_EQ(bar.indexOf(ini->menuAction()), at + 1);
   }
-  ASSERT_EQ(ai->actions().size(), 2);
+  ASSERT_EQ(ai->actions().size(), 3);
   EXPECT_EQ(ai->actions()[0]->text(), "&TeamTypes");
   EXPECT_EQ(ai->actions()[1]->text(), "T&riggers");
+  EXPECT_EQ(ai->actions()[2]->text(), "&Logic graph");  // added after the two loops
 
   testutil::WriteFile(run.WorkFile("scai.ini"), Mission);
   ASSERT_TRUE(run.Open("scai.ini"));

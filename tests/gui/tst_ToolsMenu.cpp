@@ -202,15 +202,18 @@ TEST(ToolsMenu, ActivatingAFindingGoesToItsPlace) {
   EXPECT_TRUE(ai.TeamList->isVisible());
   EXPECT_EQ(ai.TeamList->SelectedEntry().substr(0, 6), "nobody");
 
-  // The other Ranger goes; its finding still points where it stood.
+  // The other Ranger goes: the window lists the findings anew without it, and its finding taken
+  // before still points where it stood.
   TScenario& s = checked->Scenario();
   TMapObject* ranger = edits::FindAt(s, 50 * 128 + 5, 0, TObjectKind::Unit);
   ASSERT_NE(ranger, nullptr);
-  edits::RemoveObject(*checked, "Delete", ranger);
-  f.Modes().SetMode(TEditMode::Templates);
   const int gone = RowOf(window, "warning: UNITS: Ranger at (5, 50)");
   ASSERT_GE(gone, 0);
-  Activate(window, gone);
+  const TLintFinding stale = window.Findings()[static_cast<size_t>(gone)];
+  edits::RemoveObject(*checked, "Delete", ranger);
+  EXPECT_EQ(RowOf(window, "warning: UNITS: Ranger at (5, 50)"), -1);
+  f.Modes().SetMode(TEditMode::Templates);
+  window.onActivate(stale);
   EXPECT_EQ(f.Modes().Mode(), TEditMode::Templates);
   EXPECT_EQ(h->value(), std::clamp(5 * 24 - f.Pane().View().ViewSize.x / 2, h->minimum(), h->maximum()));
   EXPECT_EQ(v->value(), std::clamp(50 * 24 - f.Pane().View().ViewSize.y / 2, v->minimum(), v->maximum()));
@@ -219,7 +222,7 @@ TEST(ToolsMenu, ActivatingAFindingGoesToItsPlace) {
   f.Scenarios().SetCurrent(checked);
   run.Trigger("Closescenario1");
   const TScenarioDocument* current = f.Scenarios().Current();
-  Activate(window, outside);
+  Activate(window, RowOf(window, "warning: UNITS: Ranger at (60, 30)"));
   EXPECT_EQ(f.Scenarios().Current(), current);
 }
 
