@@ -80,9 +80,9 @@ void TSettingsActions::EditAsText() {
       const std::vector<std::string> cut = LongLineMessages(text);
       if (cut.empty()) return true;
       std::string question;
-      const size_t shown = std::min<size_t>(cut.size(), 10);
-      for (size_t i = 0; i < shown; ++i) question += cut[i] + "\n";
-      if (cut.size() > shown) question += "(and " + std::to_string(cut.size() - shown) + " more)\n";
+      const size_t listed = std::min<size_t>(cut.size(), 10);
+      for (size_t i = 0; i < listed; ++i) question += cut[i] + "\n";
+      if (cut.size() > listed) question += "(and " + std::to_string(cut.size() - listed) + " more)\n";
       return AskMessage(question + "Apply the text with these lines cut?", "Text", TMsgButtons::YesNo) ==
              TModalResult::Yes;
     };

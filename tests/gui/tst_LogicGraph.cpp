@@ -126,7 +126,7 @@ TEST(LogicGraphWindow, ShowsTheScenariosGraphAndFollowsItsEdits) {
     g.View->centerOn(n.Centre.X, n.Centre.Y);
     EXPECT_EQ(g.NodeAt(g.NodeCentre(i)), i) << n.Id;
     const QList<QGraphicsItem*> items = g.View->items(g.NodeCentre(i));
-    const auto shape = std::find_if(items.begin(), items.end(), [](QGraphicsItem* item) { return item->data(0).isValid(); });
+    const auto shape = std::find_if(items.begin(), items.end(), [](QGraphicsItem* it) { return it->data(0).isValid(); });
     ASSERT_NE(shape, items.end()) << n.Id;
     const char* mark = logic::MarkColour(n.Mark);
     EXPECT_EQ(static_cast<QGraphicsPathItem*>(*shape)->pen().color(), mark ? QColor(mark) : QColor(Qt::black)) << n.Id;
