@@ -31,6 +31,7 @@ class TProblems;
 class TRecovery;
 class TRulesActions;
 class TScenarioDocument;
+class TSelectionActions;
 class TSettingsActions;
 class TViewActions;
 
@@ -79,6 +80,7 @@ public:
   TRulesActions& RulesActions() const { return *rules_; }
   TMixActions& MixActions() const { return *mix_; }
   TDocsActions& DocsActions() const { return *docs_; }
+  TSelectionActions& SelectionActions() const { return *selection_; }
 
   bool FirstActivation() const { return firstActivation_; }
   // The client area's height (0 while only the menu bar shows).
@@ -130,5 +132,6 @@ private:
   TMixActions* mix_ = nullptr;
   TDocsActions* docs_ = nullptr;
   TCheckActions* check_ = nullptr;
+  TSelectionActions* selection_ = nullptr;
   TRecovery* recovery_ = nullptr;
 };
