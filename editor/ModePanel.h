@@ -1,8 +1,8 @@
 #pragma once
 // The mode panel: the editing mode and what belongs to it. The side panel's object lists (one per
-// mode, on a paged area), the preview picture of the selected type, the six side buttons, the Mode
-// menu with its check marks (and Select mode, which has no list), the kinds popup the map offers where objects of several kinds lie, and
-// fixed mode (the pointer keeps the mode).
+// mode, on a paged area), the preview picture of the selected type, the seven side buttons, the
+// Mode menu with its check marks (Select mode among the modes, with no list), the kinds popup the map
+// offers where objects of several kinds lie, and fixed mode (the pointer keeps the mode).
 //
 // The lists follow the current scenario: the type lists its theater, the waypoint list its waypoints,
 // the cell trigger list its triggers.
@@ -76,7 +76,8 @@ public:
   QAction* SelectItem() const { return selectItem_; }
   // Select mode on, or off back to the mode before it.
   void ToggleSelectMode();
-  // Side button i (0..5) calls `click`; a sticky one shows whether `shows` is checked.
+  // Side button i (0..5; the seventh is the panel's own) calls `click`; a sticky one shows whether
+  // `shows` is checked.
   void SetButton(int i, std::function<void()> click, QAction* shows);
 
   void UpdatePreview();
@@ -125,6 +126,6 @@ private:
   QAction* fixedItem_ = nullptr;
   QAction* selectItem_ = nullptr;
   int modeBeforeSelect_ = 0;
-  std::vector<QAction*> modeItems_;   // tags 1..11, Mode menu
+  std::vector<QAction*> modeItems_;   // tags 1..11 and 13, Mode menu
   std::vector<QAction*> popupItems_;  // tags 1..11, kinds popup
 };

@@ -44,6 +44,7 @@
 #include "scenario/MapObject.h"
 #include "scenario/MapView.h"
 #include "scenario/Scenario.h"
+#include "scenario/TeamType.h"
 
 using guitest::EditorRun;
 
@@ -474,4 +475,39 @@ TEST(SelectionWindow, SelectUsersFromTheTriggerPicker) {
   EXPECT_TRUE(guitest::AllModalAnswersRan());
   EXPECT_EQ(d.Selection().Count(), most->second) << most->first;
   EXPECT_EQ(d.History().Count(), 0u);
+}
+
+// The team type picker's "Select users" selects what the team type's users are (the waypoints it
+// names and the objects whose trigger refers to it).
+TEST(SelectionWindow, SelectUsersFromTheTeamTypePicker) {
+  EditorRun run;
+  ASSERT_TRUE(run.Open("scg01ea.ini"));
+  TScenarioDocument& d = *run.form().Scenarios().Current();
+  const TScenario& s = d.Scenario();
+  const TTeamType* team = nullptr;
+  int32_t i = -1;
+  while (const TIniObject* o = s.NextObject(TObjectKind::TeamType, i))
+    if (!TeamMapUsers(s, *static_cast<const TTeamType*>(o)).empty()) {
+      team = static_cast<const TTeamType*>(o);
+      break;
+    }
+  ASSERT_NE(team, nullptr) << "the demo scenario has a team type with users on the map";
+  const std::vector<TMapObject*> users = TeamMapUsers(s, *team);
+  guitest::AnswerModal([name = UpperCase(team->Name)](QWidget* w) {
+    auto* picker = qobject_cast<TFSAiPicker*>(w);
+    ASSERT_NE(picker, nullptr);
+    for (int row = 0; row < picker->List->count(); ++row) {
+      const std::string entry = UpperCase(picker->List->item(row)->text().toStdString());
+      if (entry.rfind(name, 0) == 0 && (entry.size() == name.size() || entry[name.size()] == ' '))
+        picker->List->setCurrentRow(row);
+    }
+    picker->UsersButton->click();
+  });
+  run.Trigger("TeamTypes1");
+  EXPECT_TRUE(guitest::AllModalAnswersRan());
+  std::vector<TMapObject*> selected = d.Selection().Objects();
+  std::vector<TMapObject*> expected = users;
+  std::sort(selected.begin(), selected.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(selected, expected);
 }
