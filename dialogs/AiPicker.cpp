@@ -61,6 +61,9 @@ TFSAiPicker::TFSAiPicker(TKind kind, QWidget* parent) : QDialog(parent), kind_(k
   CancelButton = button("BitBtn2", "Cancel");
   column->addSpacing(12);
   OtherButton = button("BitBtn5", triggers ? "Teams" : "Trigs");
+  UsersButton = button("UsersButton", "Select users");
+  UsersButton->setToolTip(triggers ? "Select the map objects and cell triggers that use this trigger"
+                                   : "Select the waypoints and map objects that use this team type");
   column->addStretch(1);
   EditButton->setDefault(true);
 
@@ -75,6 +78,12 @@ TFSAiPicker::TFSAiPicker(TKind kind, QWidget* parent) : QDialog(parent), kind_(k
   connect(CancelButton, &QPushButton::clicked, this, [this] { done(Rejected); });
   connect(OtherButton, &QPushButton::clicked, this, [this] {
     if (showOther) showOther();
+  });
+  connect(UsersButton, &QPushButton::clicked, this, [this] {
+    const std::string entry = SelectedEntry();
+    if (entry.empty() || !selectUsers) return;
+    selectUsers(entry);
+    done(Rejected);
   });
   // A double click is a click on Edit (the list window has no Edit).
   connect(List, &QListWidget::itemDoubleClicked, this, [this] {

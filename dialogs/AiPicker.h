@@ -1,7 +1,8 @@
 #pragma once
 // The common window of the trigger and team type pickers: a sorted list of the scenario's items
 // (name in 8 characters and the owner, fixed-pitch), a read-only details pane for the selected one, and
-// the buttons Edit, New, Delete, Cancel and one that brings up the other kind's list window.
+// the buttons Edit, New, Delete, Cancel, one that brings up the other kind's list window, and "Select
+// users" (the map objects that use the selected item become the map's selection).
 //
 // Each kind has two instances: the modal picker of the AI menu loop (Choose), and a list window that
 // stays on top without blocking (the "View" one, no buttons), which other dialogs bring up at a named
@@ -47,6 +48,9 @@ public:
 
   // Run by the "Teams" / "Trigs" button: bring up the other kind's list window.
   std::function<void()> showOther;
+  // Run by the "Select users" button with the selected entry (not for none); the picker then closes
+  // as with Cancel, so that the map shows what was selected.
+  std::function<void(const std::string& entry)> selectUsers;
 
   QListWidget* List = nullptr;
   QPlainTextEdit* Memo = nullptr;
@@ -55,6 +59,7 @@ public:
   QPushButton* DeleteButton = nullptr;
   QPushButton* CancelButton = nullptr;
   QPushButton* OtherButton = nullptr;
+  QPushButton* UsersButton = nullptr;
 
 protected:
   void showEvent(QShowEvent* event) override;

@@ -34,7 +34,7 @@ int32_t ModeKind(int mode) {
   static const int32_t kinds[] = {0, 0, TObjectKind::Overlay, TObjectKind::Smudge, TObjectKind::Terrain,
                                   TObjectKind::Base, TObjectKind::Building, TObjectKind::Unit, TObjectKind::Vessel,
                                   TObjectKind::Infantry, TObjectKind::WayPoint, TObjectKind::CellTrigger, 0};
-  return mode >= 1 && mode <= 12 ? kinds[mode] : 0;
+  return mode >= 1 && mode <= TEditMode::None ? kinds[mode] : 0;
 }
 
 std::string ModeMenuTitle(int mode) {
@@ -50,8 +50,9 @@ std::string ModeMenuTitle(int mode) {
                                        "&Mode (infantry)",
                                        "&Mode (waypoints)",
                                        "&Mode (celltriggers)",
-                                       "&Mode"};
-  return mode >= 1 && mode <= 12 ? titles[mode] : titles[0];
+                                       "&Mode",
+                                       "&Mode (select)"};
+  return mode >= 1 && mode <= TEditMode::Select ? titles[mode] : titles[0];
 }
 
 std::vector<std::string> ObjectListEntries(int list, const TGrData& cache) {

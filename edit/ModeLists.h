@@ -25,6 +25,8 @@ enum Mode : int {
   Waypoints = 10,
   CellTriggers = 11,
   None = 12,
+  // Selecting map objects: the pointer draws boxes and picks objects into the selection.
+  Select = 13,
 };
 }  // namespace TEditMode
 

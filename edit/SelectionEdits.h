@@ -63,6 +63,8 @@ public:
   TPoint To(int32_t dx, int32_t dy);
   void End();
   void Cancel();
+  // Lets go of the document without touching it (it is being released with its open entry).
+  void Forget() { document_ = nullptr; }
   bool Active() const { return document_ != nullptr; }
 
 private:

@@ -33,6 +33,7 @@
 #include "editor/Problems.h"
 #include "editor/Recovery.h"
 #include "editor/RulesActions.h"
+#include "editor/SelectionActions.h"
 #include "editor/SettingsActions.h"
 #include "editor/ViewActions.h"
 #include "graphics/GrData.h"
@@ -82,6 +83,7 @@ TEditForm::TEditForm(TGrData& cache, TEditFormOptions options, QWidget* parent)
   docs_ = new TDocsActions(*scenarios_, this);
   check_ = new TCheckActions(*scenarios_, *problems_, *pane_, *modes_, *ai_, this);
   connect(graph_, &TLogicGraphWindow::placeRequested, check_, &TCheckActions::GoTo);
+  selection_ = new TSelectionActions(*scenarios_, *pane_, *modes_, *editing_, *ai_, cache_, edit_->Menu(), this);
   recovery_ = new TRecovery(*scenarios_, *problems_, options_.recoveryDir, options_.recoveryInterval, this);
   BuildMenuBar();
   LinkSideButtons();
@@ -195,6 +197,7 @@ bool TEditForm::eventFilter(QObject* watched, QEvent* event) {
   if (!w || w->window() != this || QApplication::activeModalWidget() || QApplication::activePopupWidget())
     return QMainWindow::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
+  if (selection_->Key(key->key(), key->modifiers())) return true;
   if (key->key() == Qt::Key_Escape) {
     AskQuit();
     return true;

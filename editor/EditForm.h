@@ -32,6 +32,7 @@ class TProblems;
 class TRecovery;
 class TRulesActions;
 class TScenarioDocument;
+class TSelectionActions;
 class TSettingsActions;
 class TViewActions;
 
@@ -81,6 +82,7 @@ public:
   TRulesActions& RulesActions() const { return *rules_; }
   TMixActions& MixActions() const { return *mix_; }
   TDocsActions& DocsActions() const { return *docs_; }
+  TSelectionActions& SelectionActions() const { return *selection_; }
 
   bool FirstActivation() const { return firstActivation_; }
   // The client area's height (0 while only the menu bar shows).
@@ -133,5 +135,6 @@ private:
   TMixActions* mix_ = nullptr;
   TDocsActions* docs_ = nullptr;
   TCheckActions* check_ = nullptr;
+  TSelectionActions* selection_ = nullptr;
   TRecovery* recovery_ = nullptr;
 };

@@ -67,6 +67,7 @@ TMapEditing::TMapEditing(TOpenScenarios& scenarios, TMapPane& pane, TModePanel& 
   setObjectName("MapEditing");
   shapes_ = std::make_unique<TCacheShapes>(cache_);
   pointer_ = std::make_unique<TPointerTool>(static_cast<TPointerHost&>(*this));
+  selector_ = std::make_unique<TSelectTool>(static_cast<TPointerHost&>(*this));
   objectDialogs_ = {new TEFBuilding(window), new TEFBase(window), new TEFUnit(window), new TEFVessel(window),
                     new TEFInfant(window)};
   for (TEFObject* d : objectDialogs_) d->showTrigger = [&ai](const std::string& name) { ai.ShowTriggerByName(name); };
@@ -77,20 +78,51 @@ TMapEditing::TMapEditing(TOpenScenarios& scenarios, TMapPane& pane, TModePanel& 
 
   TImageControl* screen = pane_.Screen();
   screen->onPress = [this](QMouseEvent* e) {
-    if (scenarios_.Current()) pointer_->MouseDown(PointerEvent(e, true));
+    if (!scenarios_.Current()) return;
+    const TPointerEvent p = PointerEvent(e, true);
+    if (Selecting(p)) {
+      selector_->MouseDown(p);
+      pointerCell_ = selector_->PointerCell();
+    } else {
+      pointer_->MouseDown(p);
+      pointerCell_ = pointer_->PointerCell();
+    }
+    pane_.ShowSelectBox(selector_->Box() ? std::optional(CellsFrame(*selector_->Box())) : std::nullopt);
   };
   screen->onMove = [this](QMouseEvent* e) {
-    if (scenarios_.Current()) pointer_->MouseMove(PointerEvent(e, false));
+    if (!scenarios_.Current()) return;
+    const TPointerEvent p = PointerEvent(e, false);
+    if (p.left && (selector_->Box() || selector_->Dragging())) {
+      selector_->MouseMove(p);
+      pointerCell_ = selector_->PointerCell();
+    } else {
+      pointer_->MouseMove(p);
+      pointerCell_ = pointer_->PointerCell();
+    }
+    pane_.ShowSelectBox(selector_->Box() ? std::optional(CellsFrame(*selector_->Box())) : std::nullopt);
   };
   screen->onRelease = [this](QMouseEvent* e) {
-    if (scenarios_.Current()) pointer_->MouseUp(PointerEvent(e, false));
+    if (!scenarios_.Current()) return;
+    const TPointerEvent p = PointerEvent(e, false);
+    if (p.left && (selector_->Box() || selector_->Dragging())) selector_->MouseUp(p);
+    else pointer_->MouseUp(p);
+    pane_.ShowSelectBox(std::nullopt);
   };
   screen->onDoubleClick = [this](QMouseEvent* e) {
-    if (scenarios_.Current()) pointer_->DoubleClick(PointerEvent(e, true));
+    // In Select mode the press that follows is all there is to a double click.
+    if (scenarios_.Current() && !Selecting(PointerEvent(e, true))) pointer_->DoubleClick(PointerEvent(e, true));
   };
 
-  connect(&scenarios_, &TOpenScenarios::aboutToChange, this, [this] { pointer_->EndGestures(); });
-  connect(&scenarios_, &TOpenScenarios::aboutToClose, this, [this] { pointer_->Forget(); });
+  connect(&scenarios_, &TOpenScenarios::aboutToChange, this, [this] {
+    pointer_->EndGestures();
+    selector_->EndGestures();
+    pane_.ShowSelectBox(std::nullopt);
+  });
+  connect(&scenarios_, &TOpenScenarios::aboutToClose, this, [this] {
+    pointer_->Forget();
+    selector_->Forget();
+    pane_.ShowSelectBox(std::nullopt);
+  });
   // Opening a mode menu forgets a pick or delete that waits for a mode; choosing a mode does it.
   connect(&modes_, &TModePanel::modeMenuAboutToShow, this,
           [this] { pointer_->SetPendingAction(TPointerTool::TPending::None); });
@@ -98,7 +130,22 @@ TMapEditing::TMapEditing(TOpenScenarios& scenarios, TMapPane& pane, TModePanel& 
   connect(&modes_, &TModePanel::typeSelected, this, [this] { ReplaceTentativeType(); });
 }
 
-TMapEditing::~TMapEditing() { pointer_->Forget(); }
+TMapEditing::~TMapEditing() {
+  pointer_->Forget();
+  selector_->Forget();
+}
+
+bool TMapEditing::Selecting(const TPointerEvent& e) const {
+  return modes_.Mode() == TEditMode::Select && e.left && !e.alt && !e.shift;
+}
+
+bool TMapEditing::Escape() {
+  if (!scenarios_.Current() || (modes_.Mode() != TEditMode::Select && !selector_->Box() && !selector_->Dragging()))
+    return false;
+  const bool done = selector_->Escape();
+  pane_.ShowSelectBox(std::nullopt);
+  return done;
+}
 
 const TTemplateShapes& TMapEditing::Shapes() { return *shapes_; }
 

@@ -3,16 +3,20 @@
 // moving, deleting, block corners, edit/PointerTool.h) and answers it as its host from the mode
 // panel and the map pane; it owns the property dialogs of the objects the pointer opens, the
 // template shapes stamping asks for, and the clear-mode switch (Mode menu "C&lear", the "C" button).
+// In Select mode the left button (without Alt or Shift) goes to the select tool (edit/SelectTool.h)
+// instead; the other buttons and modifiers work as in every mode.
 //
 // Before a command switches, closes or changes the current scenario, the gestures end.
 
 #include <QObject>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "edit/PointerTool.h"
+#include "edit/SelectTool.h"
 
 class QAction;
 class QMouseEvent;
@@ -32,6 +36,13 @@ public:
   ~TMapEditing() override;
 
   TPointerTool& Pointer() { return *pointer_; }
+  // The pointer in Select mode (left button without Alt or Shift).
+  TSelectTool& Selector() { return *selector_; }
+  // Escape in the map's window: ends a selection gesture or empties the selection in Select mode;
+  // false when it did nothing there.
+  bool Escape();
+  // The cell last under the pointer on the map; none before the pointer came over it.
+  std::optional<TPoint> PointerCell() const { return pointerCell_; }
   const TTemplateShapes& Shapes() override;
   // The property dialog of a kind (TObjectKind bit of base, structure, unit, ship, infantry).
   TEFObject* ObjectDialog(int32_t kind) const;
@@ -64,6 +75,8 @@ private:
   void BlockDeselect() override;
 
   void ReplaceTentativeType();
+  // Whether a press goes to the select tool.
+  bool Selecting(const TPointerEvent& e) const;
 
   TOpenScenarios& scenarios_;
   TMapPane& pane_;
@@ -71,6 +84,8 @@ private:
   TGrData& cache_;
   std::unique_ptr<TTemplateShapes> shapes_;
   std::unique_ptr<TPointerTool> pointer_;
+  std::unique_ptr<TSelectTool> selector_;
   std::vector<TEFObject*> objectDialogs_;
   QAction* clearItem_ = nullptr;
+  std::optional<TPoint> pointerCell_;
 };

@@ -183,7 +183,19 @@ bool TMapPane::RedrawPending() const { return screenTimer_->isActive() || radarT
 void TMapPane::DrawScreen() {
   screenTimer_->stop();
   if (!shown_ || view_.ViewSize.y < 2) return;
+  view_.Frames.clear();
+  for (const TMapObject* o : shown_->Selection().Objects()) {
+    const TPixelRect r = ObjectFrame(*o);
+    view_.Frames.push_back({r.X1, r.Y1, r.X2, r.Y2, TMapView::SelectionColour});
+  }
+  if (selectBox_) view_.Frames.push_back({selectBox_->X1, selectBox_->Y1, selectBox_->X2, selectBox_->Y2, TMapView::SelectBoxColour});
   if (view_.DrawScreen(shown_->Scenario(), cache_) && view_.ScreenBuffer()) screen_->ShowRawImage(*view_.ScreenBuffer());
+}
+
+void TMapPane::ShowSelectBox(const std::optional<TPixelRect>& box) {
+  if (box == selectBox_) return;
+  selectBox_ = box;
+  RequestScreenRedraw();
 }
 
 void TMapPane::DrawRadar() {

@@ -12,8 +12,10 @@
 #include <QPoint>
 #include <QSize>
 #include <cstdint>
+#include <optional>
 
 #include "core/TextUtil.h"
+#include "edit/SelectTool.h"
 #include "scenario/MapView.h"
 
 class QEvent;
@@ -53,6 +55,10 @@ public:
   void ShowEdits(int32_t changes);
   // Drops pending redraws (nothing is to be shown any more).
   void StopRedraws();
+
+  // The box a selection is being drawn with (none: no box), framed over the map with the frames of
+  // the shown scenario's selected objects.
+  void ShowSelectBox(const std::optional<TPixelRect>& box);
 
   void MoveView(int x, int y);
   void RequestScreenRedraw();
@@ -100,6 +106,7 @@ private:
   int refreshDelay_;
   TMapView view_;
   TScenarioDocument* shown_ = nullptr;
+  std::optional<TPixelRect> selectBox_;
   QPoint drawnOrigin_{-1, -1};
   QSize drawnSize_{-1, -1};
   // Off while the pane sets both bars itself, so that the view moves once.

@@ -43,7 +43,10 @@ struct TPanelButton {
 constexpr TPanelButton PanelButtons[TModePanel::ButtonCount] = {
     {"Z", "Zoom", true},  {"G", "Grid", true},    {"C", "Clear mode", true},
     {"F", "Fix current mode", true}, {"V", "Set visible layers", false}, {"T", "Text mode", false},
+    {"S", "Select mode", true},
 };
+// The side button of Select mode.
+constexpr int SelectButton = 6;
 
 // The lists of the waypoints and of the cell triggers (numbers 9 and 10).
 constexpr int WaypointList = 9;
@@ -112,6 +115,11 @@ void TModePanel::BuildMenus(QWidget* window) {
       (popup ? popupItems_ : modeItems_).push_back(item);
     }
   }
+  selectItem_ = AddMenuItem(this, modeMenu_, "Mode13", "S&elect");
+  selectItem_->setCheckable(true);
+  selectItem_->setData(static_cast<int>(TEditMode::Select));
+  connect(selectItem_, &QAction::triggered, this, [this] { ModeFromMenu(selectItem_); });
+  modeItems_.push_back(selectItem_);
   modeMenu_->addSeparator();
   fixedItem_ = AddMenuItem(this, nullptr, "Fixed1", "&Fixed", QKeySequence(Qt::CTRL | Qt::Key_F), [this] {
     ToggleFixedMode();
@@ -135,6 +143,7 @@ void TModePanel::BuildPanel() {
     b->setGeometry(2, 5 + 21 * i, 16, 21);
     buttons_[static_cast<size_t>(i)] = b;
   }
+  SetButton(SelectButton, [this] { ToggleSelectMode(); }, selectItem_);
 
   notebook_ = new QStackedWidget(panel_);
   notebook_->setObjectName("Notebook1");
@@ -183,7 +192,8 @@ bool TModePanel::eventFilter(QObject* watched, QEvent* event) {
 
 void TModePanel::Layout() {
   const int h = panel_->height();
-  notebook_->setGeometry(3, 133, 144, std::max(0, h - 330));
+  // Below the side buttons.
+  notebook_->setGeometry(3, 154, 144, std::max(0, h - 351));
   preview_->setGeometry(3, h - 195, PreviewWidth, PreviewHeight);
 }
 
@@ -206,6 +216,7 @@ void TModePanel::SetMode(int m) {
   if (m == TEditMode::Smudge && current && current->Scenario().Theater == TheaterWithoutSmudges) m = TEditMode::Templates;
   if (m == mode_) return;
   if (m == TEditMode::CellTriggers && current) SetEntries(ListBox(CellTriggerList), CellTriggerListEntries(current->Scenario()));
+  if (m == TEditMode::Select) modeBeforeSelect_ = mode_;
   notebook_->setCurrentIndex(ModePage(m));
   modeMenu_->setTitle(QString::fromStdString(ModeMenuTitle(m)));
   mode_ = m;
@@ -224,6 +235,21 @@ void TModePanel::ModeFromMenu(QAction* item) {
     return;
   }
   SetMode(item->data().toInt());
+  emit modeChosen();
+}
+
+void TModePanel::ToggleSelectMode() {
+  if (!scenarios_.Current()) {
+    UpdateModeChecks();
+    return;
+  }
+  if (mode_ != TEditMode::Select) {
+    SetMode(TEditMode::Select);
+  } else {
+    SetMode(modeBeforeSelect_ >= TEditMode::Templates && modeBeforeSelect_ <= TEditMode::CellTriggers
+                ? modeBeforeSelect_
+                : TEditMode::Templates);
+  }
   emit modeChosen();
 }
 

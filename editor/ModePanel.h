@@ -1,8 +1,8 @@
 #pragma once
 // The mode panel: the editing mode and what belongs to it. The side panel's object lists (one per
-// mode, on a paged area), the preview picture of the selected type, the six side buttons, the Mode
-// menu with its check marks, the kinds popup the map offers where objects of several kinds lie, and
-// fixed mode (the pointer keeps the mode).
+// mode, on a paged area), the preview picture of the selected type, the seven side buttons, the
+// Mode menu with its check marks (Select mode among the modes, with no list), the kinds popup the map
+// offers where objects of several kinds lie, and fixed mode (the pointer keeps the mode).
 //
 // The lists follow the current scenario: the type lists its theater, the waypoint list its waypoints,
 // the cell trigger list its triggers.
@@ -34,7 +34,7 @@ class TWayPoint;
 class TModePanel : public QObject {
   Q_OBJECT
 public:
-  static constexpr int ButtonCount = 6;
+  static constexpr int ButtonCount = 7;
 
   // `panel`: the side panel widget the lists, buttons and preview go into; `window`: the owner of the
   // menus.
@@ -72,7 +72,12 @@ public:
   // The Mode menu (mode items and a separator; the window adds the rest) and its Fixed item.
   QMenu* ModeMenu() const { return modeMenu_; }
   QAction* FixedItem() const { return fixedItem_; }
-  // Side button i (0..5) calls `click`; a sticky one shows whether `shows` is checked.
+  // The Mode menu's Select item (tag TEditMode::Select); the seventh side button ("S") shows it.
+  QAction* SelectItem() const { return selectItem_; }
+  // Select mode on, or off back to the mode before it.
+  void ToggleSelectMode();
+  // Side button i (0..5; the seventh is the panel's own) calls `click`; a sticky one shows whether
+  // `shows` is checked.
   void SetButton(int i, std::function<void()> click, QAction* shows);
 
   void UpdatePreview();
@@ -119,6 +124,8 @@ private:
   QMenu* modeMenu_ = nullptr;
   QMenu* popupMenu_ = nullptr;
   QAction* fixedItem_ = nullptr;
-  std::vector<QAction*> modeItems_;   // tags 1..11, Mode menu
+  QAction* selectItem_ = nullptr;
+  int modeBeforeSelect_ = 0;
+  std::vector<QAction*> modeItems_;   // tags 1..11 and 13, Mode menu
   std::vector<QAction*> popupItems_;  // tags 1..11, kinds popup
 };

@@ -277,6 +277,7 @@ bool TMapView::DrawScreen(TScenario& scenario, const TGrData& cache) {
   DrawLabels();
   DrawBounds(scenario);
   if (scenario.BlockSelected) DrawBlock(scenario);
+  DrawFrames();
   for (int32_t f = up; f > 1; f /= 2) Magnify2x(*screen_);
   return true;
 }
@@ -496,6 +497,21 @@ void TMapView::DrawBlock(const TScenario& scenario) {
     DrawText(screen, x, y, std::to_string(x1) + ":" + std::to_string(y1) + size, colour);
   if (ToInt(right + BlockLabelDx, x) && ToInt(bottom + BlockLabelBelowDy, y))
     DrawText(screen, x, y, std::to_string(x2) + ":" + std::to_string(y2) + size, colour);
+}
+
+void TMapView::DrawFrames() {
+  TRawImage& screen = *screen_;
+  const int32_t k = shrink_;
+  const int64_t w = screen.Width(), h = screen.Height();
+  for (const TFrame& f : Frames) {
+    const int64_t left = FloorDiv(int64_t{f.X1} - ViewOrigin.x, k), right = FloorDiv(int64_t{f.X2} - ViewOrigin.x, k);
+    const int64_t top = FloorDiv(int64_t{f.Y1} - ViewOrigin.y, k), bottom = FloorDiv(int64_t{f.Y2} - ViewOrigin.y, k);
+    if (right < 0 || bottom < 0 || left >= w || top >= h) continue;
+    VerticalLine(screen, left, top, bottom, f.Colour);
+    VerticalLine(screen, right, top, bottom, f.Colour);
+    HorizontalLine(screen, top, left, right, f.Colour);
+    HorizontalLine(screen, bottom, left, right, f.Colour);
+  }
 }
 
 bool TMapView::DrawRadar(TScenario& scenario) {

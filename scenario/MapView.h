@@ -5,7 +5,7 @@
 //
 // DrawScreen composes the part of a scenario the view shows into ScreenBuffer, an 8-bit picture in
 // the image cache's palette: the terrain tiles, the visible objects in drawing order, grid dots,
-// the map bounds, the block selection with its labels, and the zoom level's scaling.
+// the map bounds, the block selection with its labels, the frames, and the zoom level's scaling.
 // DrawRadar composes the scenario's radar picture with the view's rectangle on it.
 //
 // Geometry: the map is 128 x 128 cells of 24 x 24 map pixels. ViewOrigin is the map pixel at the
@@ -49,6 +49,9 @@ public:
   static constexpr uint8_t BlockColour = 208;
   static constexpr uint8_t SnowBlockColour = 0;
   static constexpr uint8_t RadarViewColour = 15;
+  // The frames around selected objects, and the box a selection is drawn with.
+  static constexpr uint8_t SelectionColour = 248;  // yellow
+  static constexpr uint8_t SelectBoxColour = 15;
   // The colour around outlined labels.
   static constexpr uint8_t LabelOutlineColour = 0;
   // The theater whose grid dots and block are drawn in colour 0.
@@ -72,6 +75,14 @@ public:
   // A scenario shown in this view is constructed with a reference to it as its layer mask, so that
   // its radar follows the same kinds.
   int32_t VisibleMask = DefaultVisibleMask;
+
+  // Rectangles framed over the picture after the objects (the editor's selection): map pixels,
+  // corners included, each drawn with its colour. Empty for a plain picture of the map.
+  struct TFrame {
+    int32_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    uint8_t Colour = SelectionColour;
+  };
+  std::vector<TFrame> Frames;
 
   // The zoom level in percent: 200 while Zoom is set, otherwise ZoomLevel (100 when it is no level).
   int32_t ZoomPercent() const;
@@ -131,6 +142,7 @@ private:
   void DrawGrid(const TScenario& scenario);
   void DrawBounds(const TScenario& scenario);
   void DrawBlock(const TScenario& scenario);
+  void DrawFrames();
 
   // The visible cell range of the view being drawn (the last ones limited to 127, the first ones
   // negative for a view that starts left of or above the map).

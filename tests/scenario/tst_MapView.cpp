@@ -723,3 +723,48 @@ TEST(MapView, LoadingAScenarioSwitchesTheCacheToItsTheater) {
   ASSERT_TRUE(view.DrawScreen(s, *set.cache));
   EXPECT_EQ(Difference(GroundWithBounds(s, 0, 0, 48, 48), view.ScreenBuffer()), "");
 }
+
+// Frames (the editor's selection) are drawn over the picture in their colours, clipped to the view,
+// at the screen's scale when shrunk and magnified with the picture otherwise; none by default.
+TEST(MapView, FramesOverThePictureAtEveryLevel) {
+  TTinySet set;
+  TViewScenario v(set);
+  const std::vector<TMapView::TFrame> frames = {
+      {48, 48, 95, 71, TMapView::SelectionColour},  // inside the view
+      {0, 0, 30, 30, TMapView::SelectBoxColour},     // reaching beyond its top-left corner
+      {2000, 2000, 2100, 2100, TMapView::SelectionColour},  // outside it
+  };
+  {
+    SCOPED_TRACE("100 %");
+    TMapView view = ViewOf(24, 24, 200, 150);
+    ASSERT_TRUE(view.DrawScreen(v.s, *set.cache));
+    const TRawImage plain = *view.ScreenBuffer();
+    EXPECT_EQ(Difference(GroundWithBounds(v.s, 24, 24, 200, 150), &plain), "");
+    view.Frames = frames;
+    ASSERT_TRUE(view.DrawScreen(v.s, *set.cache));
+    TRawImage expected = plain;
+    for (const auto& f : {frames[0], frames[1]}) {
+      DrawVLine(expected, f.X1 - 24, f.Y1 - 24, f.Y2 - 24, f.Colour);
+      DrawVLine(expected, f.X2 - 24, f.Y1 - 24, f.Y2 - 24, f.Colour);
+      DrawHLine(expected, f.Y1 - 24, f.X1 - 24, f.X2 - 24, f.Colour);
+      DrawHLine(expected, f.Y2 - 24, f.X1 - 24, f.X2 - 24, f.Colour);
+    }
+    EXPECT_EQ(Difference(expected, view.ScreenBuffer()), "");
+  }
+  for (const int percent : {50, 200}) {
+    SCOPED_TRACE(std::to_string(percent) + " %");
+    TMapView view = ViewOf(0, 0, 0, 0);
+    ASSERT_TRUE(view.SetZoomPercent(percent));
+    view.SetImageSize(200, 150);
+    view.Frames = {frames[0]};
+    ASSERT_TRUE(view.DrawScreen(v.s, *set.cache));
+    const TRawImage& screen = *view.ScreenBuffer();
+    // Map pixels 48..95 x 48..71: screen pixels 24..47 x 24..35 at 50 %, 96..191 x 96..143 at 200 %.
+    const int left = percent == 50 ? 24 : 96, right = percent == 50 ? 47 : 191;
+    const int top = percent == 50 ? 24 : 96, bottom = percent == 50 ? 35 : 143;
+    for (const auto& [x, y] : {std::pair{left, (top + bottom) / 2}, std::pair{right, (top + bottom) / 2},
+                               std::pair{(left + right) / 2, top}, std::pair{(left + right) / 2, bottom}})
+      EXPECT_EQ(screen.At(x, y), TMapView::SelectionColour) << x << "," << y;
+    EXPECT_NE(screen.At(left + 3, top + 3), TMapView::SelectionColour);
+  }
+}
