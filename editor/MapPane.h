@@ -55,6 +55,8 @@ public:
   void StopRedraws();
 
   void MoveView(int x, int y);
+  // The delay of the redraw timers in milliseconds.
+  void SetRefreshDelay(int milliseconds) { refreshDelay_ = milliseconds; }
   void RequestScreenRedraw();
   void RequestRadarRedraw();
   void DrawScreen();
