@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QFontDatabase>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -205,27 +205,30 @@ void TModePanel::BuildPanel() {
 void TModePanel::BuildTemplateTools() {
   templateTools_ = new QWidget(panel_);
   templateTools_->setObjectName("TemplateTools");
-  auto* row = new QHBoxLayout(templateTools_);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(2);
-  const auto tool = [this, row](const char* name, const char* caption, const char* hint) {
+  // Two rows of two, so that the captions fit the narrowest panel.
+  auto* grid = new QGridLayout(templateTools_);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(2);
+  int placed = 0;
+  const auto tool = [this, grid, &placed](const char* name, const char* caption, const char* hint) {
     auto* b = new QToolButton(templateTools_);
     b->setObjectName(name);
     b->setText(caption);
     b->setToolTip(hint);
     b->setCheckable(true);
     b->setFocusPolicy(Qt::NoFocus);
-    row->addWidget(b);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    grid->addWidget(b, placed / 2, placed % 2);
+    ++placed;
     return b;
   };
-  picturesButton_ = tool("TemplatePictures", "Pictures", "Shows the templates as pictures with their names");
   brushButton_ = tool("TemplateBrush", "Brush", "Paints the selected template along a drag, side by side");
   fillButton_ = tool("TemplateFill", "Fill",
                      "Replaces the connected area of the template under the pointer with the selected one");
+  picturesButton_ = tool("TemplatePictures", "Pictures", "Shows the templates as pictures with their names");
   randomButton_ = tool("TemplateRandomIcons", "Random",
                        "Brush and fill pick one of the template's icons at random for each cell");
   randomButton_->setEnabled(false);
-  row->addStretch(1);
   connect(picturesButton_, &QToolButton::toggled, this, [this](bool on) { SetTemplatePictures(on); });
   // Brush and fill exclude each other; neither is placing as always.
   connect(brushButton_, &QToolButton::toggled, this, [this](bool on) {
@@ -265,7 +268,7 @@ void TModePanel::SetTemplatePictures(bool on) {
   list->setMovement(QListView::Static);
   list->setWrapping(on);
   list->setIconSize(on ? QSize(TemplatePictureSize, TemplatePictureSize) : QSize());
-  list->setGridSize(on ? QSize(TemplatePictureSize + 20, TemplatePictureSize + 22) : QSize());
+  list->setGridSize(on ? QSize(TemplatePictureSize + 12, TemplatePictureSize + 22) : QSize());
   list->setWordWrap(on);
   if (QListWidgetItem* item = list->currentItem()) list->scrollToItem(item);
 }
@@ -335,8 +338,8 @@ void TModePanel::Layout() {
   int top = 157;
   templateTools_->setVisible(mode_ == TEditMode::Templates);
   if (mode_ == TEditMode::Templates) {
-    templateTools_->setGeometry(3, top, w - 6, 22);
-    top += 24;
+    templateTools_->setGeometry(3, top, w - 6, 44);
+    top += 46;
   }
   notebook_->setGeometry(3, top, w - 6, std::max(0, h - 197 - top));
   preview_->setGeometry(3, h - 195, PreviewWidth, PreviewHeight);
