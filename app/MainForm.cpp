@@ -9,9 +9,11 @@
 #include <QEventLoop>
 #include <QThread>
 
+#include "app/PreferencesForm.h"
 #include "app/SetupForm.h"
 #include "core/Messages.h"
 #include "editor/EditForm.h"
+#include "editor/KeysActions.h"
 #include "graphics/GameData.h"
 #include "graphics/GrData.h"
 #include "scenario/ImageCachePictures.h"
@@ -135,6 +137,12 @@ bool TMainForm::Startup() {
 int TMainForm::RunEditor() {
   TEditFormOptions options = EditorOptions();
   TEditForm editor(*imageCache_, options);
+  if (settings_ && commandLine_.screenshotFile.isEmpty())
+    QObject::connect(&editor, &TEditForm::sidePanelWidthChanged, [this](int width) { settings_->SetSidePanelWidth(width); });
+  QObject::connect(&editor, &TEditForm::preferencesRequested, [this, &editor] { ShowPreferences(editor); });
+  if (settings_ && commandLine_.screenshotFile.isEmpty())
+    QObject::connect(&editor.KeysActions(), &TKeysActions::keymapChosen,
+                     [this](TKeymap keymap) { settings_->WriteString("Options", "Keys", KeymapName(keymap)); });
   QEventLoop loop;
   QObject::connect(&editor, &TEditForm::Closed, &loop, &QEventLoop::quit);
   editor.show();
@@ -149,6 +157,13 @@ TEditFormOptions TMainForm::EditorOptions() const {
   options.screenshotFile = commandLine_.screenshotFile;
   options.screenshotSize = commandLine_.screenshotSize;
   options.mixPath1 = mixPath1_;
+  if (settings_) options.sidePanelWidth = settings_->SidePanelWidth();
+  if (settings_) {
+    const TPreferences p = TPreferences::Read(*settings_);
+    options.modernKeys = p.modernKeys;
+    options.gridLines = p.gridLines;
+    options.outlineLabels = p.outlineLabels;
+  }
   // A screenshot run writes the messages to standard error, as they come.
   options.messagesInList = commandLine_.screenshotFile.isEmpty() && (!settings_ || settings_->MessagesInList());
   // A screenshot run asks nothing, so it neither offers nor keeps recovery files.
@@ -158,6 +173,21 @@ TEditFormOptions TMainForm::EditorOptions() const {
   const int interval = qEnvironmentVariableIntValue("VELKOR_RECOVERY_INTERVAL_MS", &ok);
   if (ok && interval > 0) options.recoveryInterval = interval;
   return options;
+}
+
+void TMainForm::ShowPreferences(TEditForm& editor) {
+  if (!settings_) return;
+  TPreferences p = TPreferences::Read(*settings_);
+  if (p.mixPath1.isEmpty()) p.mixPath1 = MixPath1();
+  if (p.mixPath2.isEmpty()) p.mixPath2 = MixPath2();
+  TPreferencesForm form(&editor);
+  form.Load(p);
+  if (form.exec() != QDialog::Accepted) return;
+  form.Preferences().Write(*settings_);
+  refreshDelay_ = settings_->ScreenRefreshDelay();
+  TEditFormOptions options = EditorOptions();
+  options.messagesInList = settings_->MessagesInList();
+  editor.ApplyLiveOptions(options);
 }
 
 QString TMainForm::RecoveryDirectory() {

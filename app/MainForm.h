@@ -48,6 +48,9 @@ public:
   const TCommandLine& CommandLine() const { return commandLine_; }
   // The editor window's options from the command line and the settings.
   TEditFormOptions EditorOptions() const;
+  // Tools > Preferences: the preferences dialog on the settings; what it accepts is written to the
+  // settings file and given to the editor window (the data directories count from the next start).
+  void ShowPreferences(TEditForm& editor);
   // Where recovery files are kept: $XDG_DATA_HOME/velkor/recovery, with ~/.local/share when the
   // variable is unset, empty or not an absolute path.
   static QString RecoveryDirectory();

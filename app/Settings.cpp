@@ -70,6 +70,16 @@ bool TSettings::MessagesInList() const {
   return value != 0;
 }
 
+int TSettings::SidePanelWidth() const {
+  int value = 150;
+  if (!ParseSettingInt(ReadString("Options", "SidePanelWidth", "150"), value)) value = 150;
+  return std::max(std::min(value, 600), 150);
+}
+
+void TSettings::SetSidePanelWidth(int width) {
+  WriteString("Options", "SidePanelWidth", QString::number(width));
+}
+
 int TSettings::ScreenRefreshDelay() const {
   int value = 25;
   if (!ParseSettingInt(ReadString("Options", "ScreenRefreshDelay", "25"), value)) value = 25;

@@ -1,6 +1,6 @@
 #pragma once
 // The settings file VELKOR.ini: [Paths] MixPath1, MixPath2; [Options] ScreenRefreshDelay,
-// MessagesInList.
+// MessagesInList, SidePanelWidth.
 
 #include <QSettings>
 #include <QString>
@@ -23,6 +23,10 @@ public:
   // Whether the messages of loading a scenario go to the problems window (1, the default) or one box
   // each (0); any other number counts as 1, a text that is no number as the default.
   bool MessagesInList() const;
+  // The side panel's width in pixels ([Options] SidePanelWidth): 150 when missing or not a number;
+  // clamped to 150..600.
+  int SidePanelWidth() const;
+  void SetSidePanelWidth(int width);
   void Sync();
 
   // Parses an integer as the settings file writes it: decimal, "$" hexadecimal or "0x" hexadecimal.

@@ -138,8 +138,10 @@ void TSetupForm::RootChanged(int row) {
   if (row >= 0 && row < roots_->count()) ChooseDirectory(roots_->itemText(row));
 }
 
-bool TSetupForm::Check(const QString& path) const {
-  return mode_ == LookForVorn1 ? HasVorn1(LocalPath(path)) : HasGameData(LocalPath(path));
+bool TSetupForm::Check(const QString& path) const { return Passes(mode_, path); }
+
+bool TSetupForm::Passes(int mode, const QString& path) {
+  return mode == LookForVorn1 ? HasVorn1(LocalPath(path)) : HasGameData(LocalPath(path));
 }
 
 void TSetupForm::showEvent(QShowEvent* event) {

@@ -36,6 +36,9 @@ public:
   QString Directory() const { return directory_; }
   int Mode() const { return mode_; }
 
+  // The check of a mode on a directory (the one the dialog runs).
+  static bool Passes(int mode, const QString& path);
+
   // Shows this directory in the tree as if the user had chosen it: runs the check.
   void ChooseDirectory(const QString& path);
 

@@ -89,6 +89,19 @@ void Clear(TScenarioDocument& document, const TTemplateShapes& shapes, int32_t t
   s.FencesDirty = true;
 }
 
+int32_t DeleteObjects(TScenarioDocument& document, int32_t visibleMask) {
+  TScenario& s = document.Scenario();
+  if (!s.BlockSelected) return 0;
+  const int32_t kinds = visibleMask & ~(TObjectKind::WayPoint | TObjectKind::CellTrigger) & 0x3FF;
+  const auto gone = Overlapping(s, kinds, s.BlockStart.x, s.BlockEnd.x, s.BlockStart.y, s.BlockEnd.y);
+  if (gone.empty()) return 0;
+  TEditScope scope(document, "Delete block objects");
+  for (TMapObject* o : gone) edits::RemoveObject(document, "Delete block objects", o);
+  s.RadarDirty = true;
+  s.FencesDirty = true;
+  return static_cast<int32_t>(gone.size());
+}
+
 void FillOverlay(TScenarioDocument& document, int32_t type) {
   TScenario& s = document.Scenario();
   if (!s.BlockSelected || type < 0) return;

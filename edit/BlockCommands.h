@@ -47,6 +47,9 @@ bool CanPaste(const TScenario& scenario, const TCopyBuffer& buffer);
 // Removes the visible objects overlapping the block (not waypoints nor cell triggers) and repeats
 // the template over it from its top-left corner (cells under holes of the template keep theirs).
 void Clear(TScenarioDocument& document, const TTemplateShapes& shapes, int32_t templ, int32_t visibleMask);
+// Removes the visible objects overlapping the block (not waypoints nor cell triggers), the ground
+// kept; one undo step when there were any. Returns how many went.
+int32_t DeleteObjects(TScenarioDocument& document, int32_t visibleMask);
 // Replaces every overlay anchored in the block (visible or not) by one of type `type` on each cell.
 void FillOverlay(TScenarioDocument& document, int32_t type);
 // The block becomes the playable rectangle (within columns and rows 1..126).

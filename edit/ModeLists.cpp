@@ -136,6 +136,32 @@ int32_t TypeOfEntry(int mode, const std::string& text) {
   }
 }
 
+std::string ListEntryID(int list, const std::string& entry) {
+  // Lists 5..8 are those of modes 6..9 (structures, units, ships, infantry).
+  if (list < 5 || list > 8) return {};
+  const int32_t t = TypeOfEntry(list + 1, entry);
+  if (t < 0) return {};
+  switch (list) {
+    case 5: return BuildingTypes.ID(t);
+    case 6: return UnitTypes.ID(t);
+    case 7: return VesselTypes.ID(t);
+    default: return InfantryTypes.ID(t);
+  }
+}
+
+std::string ListEntryHint(int list, const std::string& entry) {
+  const std::string id = ListEntryID(list, entry);
+  return id.empty() ? entry : entry + " (" + id + ")";
+}
+
+bool ListEntryMatches(int list, const std::string& entry, const std::string& filter) {
+  const size_t first = filter.find_first_not_of(' ');
+  if (first == std::string::npos) return true;
+  const std::string wanted = UpperCase(filter.substr(first, filter.find_last_not_of(' ') - first + 1));
+  return UpperCase(entry).find(wanted) != std::string::npos ||
+         UpperCase(ListEntryID(list, entry)).find(wanted) != std::string::npos;
+}
+
 bool ComposePreview(const TGrData& cache, int mode, int32_t type, TRawImage& picture) {
   if (type < 0 || mode < TEditMode::Templates || mode > TEditMode::Infantry) return false;
   if (picture.Capacity() < PreviewWidth * PreviewHeight) return false;

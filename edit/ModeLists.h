@@ -60,6 +60,15 @@ std::vector<std::string> CellTriggerListEntries(const TScenario& scenario);
 // The catalogue index of a list entry in a mode 1..9, -1 when the text is not a type of that mode.
 int32_t TypeOfEntry(int mode, const std::string& text);
 
+// The ID behind an entry of a list that shows display names (structures, units, ships, infantry:
+// lists 5..8); empty for the other lists, whose entries are their IDs, and for unknown entries.
+std::string ListEntryID(int list, const std::string& entry);
+// What a list entry's tooltip says: the entry, and for lists of display names its ID in brackets.
+std::string ListEntryHint(int list, const std::string& entry);
+// Whether an entry of list 1..10 passes the side panel's filter: the filter's text occurs in the entry
+// or in its ID, case ignored; blanks around the filter do not count and an empty filter passes all.
+bool ListEntryMatches(int list, const std::string& entry, const std::string& filter);
+
 // The preview picture of a type in a mode 1..9 (144 x 192, or 144 x 192 doubled from 72 x 96):
 // false, with the picture unchanged, when there is nothing to show (type -1, or the mode shows none).
 // A picture that has no image in the cache shows as the plain background.

@@ -33,6 +33,9 @@ TBlockActions::TBlockActions(TOpenScenarios& scenarios, TMapPane& pane, TModePan
                                [this] { PasteBlock(false); }));
   items_.push_back(AddMenuItem(this, menu_, "Pasteclip1", "P&aste clip", QKeySequence(Qt::CTRL | Qt::Key_P),
                                [this] { PasteBlock(true); }));
+  QAction* cut = AddMenuItem(this, nullptr, "CutBlock1", "Cu&t", QKeySequence(), [this] { CutBlock(); });
+  menu_->insertAction(items_[5], cut);
+  items_.push_back(cut);
 
   scenarios_.ShowWhileOpen(menu_->menuAction());
 }
@@ -52,7 +55,7 @@ void TBlockActions::EnableBlockItems() {
   if (!s) return;
   const bool b = s->BlockSelected;
   const bool enabled[] = {b, block::CanClearWater(*s), b && modes_.PreviewMode() == TEditMode::Templates,
-                          b && modes_.PreviewMode() == TEditMode::Overlay, b, b, CanPaste(), CanPaste()};
+                          b && modes_.PreviewMode() == TEditMode::Overlay, b, b, CanPaste(), CanPaste(), b};
   for (size_t i = 0; i < items_.size(); ++i) items_[i]->setEnabled(enabled[i]);
 }
 
@@ -102,6 +105,12 @@ void TBlockActions::SetBoundsToBlock() {
 void TBlockActions::CopyBlock() {
   if (!BlockSelected()) return;
   scenarios_.WithCurrent([this](TScenarioDocument& d) { block::Copy(d.Scenario(), pane_.View().VisibleMask, copyBuffer_); });
+}
+
+void TBlockActions::CutBlock() {
+  if (!BlockSelected()) return;
+  CopyBlock();
+  ClearToLand();
 }
 
 void TBlockActions::PasteBlock(bool clip) {

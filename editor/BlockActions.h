@@ -32,6 +32,8 @@ public:
   void FillWithOverlay();
   void SetBoundsToBlock();
   void CopyBlock();
+  // Copies the block, then clears it to land (one undo step).
+  void CutBlock();
   void PasteBlock(bool clip);
 
 private:

@@ -25,11 +25,13 @@
 #include "editor/EditActions.h"
 #include "editor/FileActions.h"
 #include "editor/LogicGraphWindow.h"
+#include "editor/KeysActions.h"
 #include "editor/MapEditing.h"
 #include "editor/MapPane.h"
 #include "editor/MixActions.h"
 #include "editor/ModePanel.h"
 #include "editor/OpenScenarios.h"
+#include "editor/PanelSplitter.h"
 #include "editor/Problems.h"
 #include "editor/Recovery.h"
 #include "editor/RulesActions.h"
@@ -38,6 +40,7 @@
 #include "editor/ViewActions.h"
 #include "graphics/GrData.h"
 #include "qtutil/Latin1.h"
+#include "qtutil/MenuItems.h"
 #include "scenario/Scenario.h"
 
 TEditForm::TEditForm(TGrData& cache, TEditFormOptions options, QWidget* parent)
@@ -49,6 +52,10 @@ TEditForm::TEditForm(TGrData& cache, TEditFormOptions options, QWidget* parent)
   setCentralWidget(central);
   mapArea_ = new QWidget(central);
   sidePanel_ = new QWidget(central);
+  splitter_ = new TPanelSplitter(central);
+  sidePanelWidth_ = std::clamp(options_.sidePanelWidth, SidePanelWidth, WidestSidePanel);
+  splitter_->onDrag = [this](int x) { SetSidePanelWidth(centralWidget()->width() - x - TPanelSplitter::Thickness / 2); };
+  splitter_->onDragEnd = [this] { emit sidePanelWidthChanged(sidePanelWidth_); };
 
   pane_ = new TMapPane(cache_, options_.refreshDelay, mapArea_, sidePanel_);
   scenarios_ = new TOpenScenarios(pane_->View().VisibleMask, this);
@@ -85,8 +92,10 @@ TEditForm::TEditForm(TGrData& cache, TEditFormOptions options, QWidget* parent)
   connect(graph_, &TLogicGraphWindow::placeRequested, check_, &TCheckActions::GoTo);
   selection_ = new TSelectionActions(*scenarios_, *pane_, *modes_, *editing_, *ai_, cache_, edit_->Menu(), this);
   recovery_ = new TRecovery(*scenarios_, *problems_, options_.recoveryDir, options_.recoveryInterval, this);
+  keys_ = new TKeysActions(*editing_, this);
   BuildMenuBar();
   LinkSideButtons();
+  ApplyLiveOptions(options_);
 
   qApp->installEventFilter(this);
   // Window creation: only the menu bar shows, as wide as the screen (or the screenshot).
@@ -109,6 +118,8 @@ void TEditForm::BuildMenuBar() {
   QMenuBar* bar = menuBar();
   bar->addMenu(file_->Menu());
   bar->addMenu(edit_->Menu());
+  edit_->Menu()->addSeparator();
+  edit_->Menu()->addAction(editing_->DeleteItem());
   for (QAction* item : {view_->ZoomItem(), view_->GridItem()}) {
     addAction(item);
     bar->addAction(item);
@@ -125,16 +136,21 @@ void TEditForm::BuildMenuBar() {
   bar->addMenu(rules_->Menu());
   bar->addMenu(mix_->Menu());
   bar->addMenu(docs_->Menu());
+  check_->Menu()->addSeparator();
+  check_->Menu()->addAction(keys_->ModernItem());
+  AddMenuItem(this, check_->Menu(), "Preferences1", QString::fromUtf8("&Preferences\u2026"), QKeySequence(),
+              [this] { emit preferencesRequested(); });
   bar->addMenu(check_->Menu());
+  bar->addMenu(keys_->HelpMenu());
 }
 
 void TEditForm::LinkSideButtons() {
-  modes_->SetButton(0, [this] { pane_->ToggleZoom(); }, view_->ZoomItem());
-  modes_->SetButton(1, [this] { pane_->ToggleGrid(); }, view_->GridItem());
-  modes_->SetButton(2, [this] { editing_->ToggleClearMode(); }, editing_->ClearItem());
-  modes_->SetButton(3, [this] { modes_->ToggleFixedMode(); }, modes_->FixedItem());
-  modes_->SetButton(4, [this] { view_->ChooseVisibleLayers(); }, nullptr);
-  modes_->SetButton(5, [this] { settings_->EditAsText(); }, nullptr);
+  modes_->SetButton(0, [this] { pane_->ToggleZoom(); }, view_->ZoomItem(), view_->ZoomItem());
+  modes_->SetButton(1, [this] { pane_->ToggleGrid(); }, view_->GridItem(), view_->GridItem());
+  modes_->SetButton(2, [this] { editing_->ToggleClearMode(); }, editing_->ClearItem(), editing_->ClearItem());
+  modes_->SetButton(3, [this] { modes_->ToggleFixedMode(); }, modes_->FixedItem(), modes_->FixedItem());
+  modes_->SetButton(4, [this] { view_->ChooseVisibleLayers(); }, nullptr, view_->findChild<QAction*>("Set1"));
+  modes_->SetButton(5, [this] { settings_->EditAsText(); }, nullptr, settings_->TextItem());
 }
 
 void TEditForm::ShowCurrent(TScenarioDocument* document) {
@@ -155,11 +171,38 @@ void TEditForm::ShowCurrent(TScenarioDocument* document) {
 void TEditForm::LayOutPanes() {
   QWidget* c = centralWidget();
   const bool panel = scenarios_ && scenarios_->Current() && c->height() > 370 && width() > 300;
+  // The panel as wide as set, but never wider than half the window.
+  const int panelWidth = std::max(SidePanelWidth, std::min(sidePanelWidth_, c->width() / 2));
+  const int mapWidth = std::max(0, c->width() - (panel ? panelWidth + TPanelSplitter::Thickness : 0));
   sidePanel_->setVisible(panel);
-  mapArea_->setGeometry(0, 0, std::max(0, c->width() - (panel ? SidePanelWidth : 0)), c->height());
-  sidePanel_->setGeometry(c->width() - SidePanelWidth, 0, SidePanelWidth, c->height());
+  splitter_->setVisible(panel);
+  mapArea_->setGeometry(0, 0, mapWidth, c->height());
+  splitter_->setGeometry(mapWidth, 0, TPanelSplitter::Thickness, c->height());
+  sidePanel_->setGeometry(c->width() - panelWidth, 0, panelWidth, c->height());
   pane_->Layout();
   modes_->Layout();
+}
+
+void TEditForm::ApplyLiveOptions(const TEditFormOptions& options) {
+  options_.refreshDelay = options.refreshDelay;
+  options_.messagesInList = options.messagesInList;
+  options_.modernKeys = options.modernKeys;
+  options_.gridLines = options.gridLines;
+  options_.outlineLabels = options.outlineLabels;
+  pane_->SetRefreshDelay(options.refreshDelay);
+  problems_->SetMessagesInList(options.messagesInList);
+  // Every action is made: the keymap goes over them.
+  keys_->SetKeymap(options.modernKeys ? TKeymap::Modern : TKeymap::Classic);
+  pane_->View().GridLines = options.gridLines;
+  pane_->View().OutlineLabels = options.outlineLabels;
+  if (scenarios_->Current()) pane_->RequestScreenRedraw();
+}
+
+void TEditForm::SetSidePanelWidth(int width) {
+  width = std::clamp(width, SidePanelWidth, WidestSidePanel);
+  if (width == sidePanelWidth_) return;
+  sidePanelWidth_ = width;
+  LayOutPanes();
 }
 
 int TEditForm::ClientHeight() const { return centralWidget()->isVisible() ? centralWidget()->height() : 0; }
@@ -199,7 +242,10 @@ bool TEditForm::eventFilter(QObject* watched, QEvent* event) {
   auto* key = static_cast<QKeyEvent*>(event);
   if (selection_->Key(key->key(), key->modifiers())) return true;
   if (key->key() == Qt::Key_Escape) {
-    AskQuit();
+    // With the modern keys Esc ends a gesture; with the classic ones it asks to quit.
+    if (modes_->EscapeInFilter(watched)) return true;
+    if (keys_->Keymap() == TKeymap::Modern) editing_->EndGestures();
+    else AskQuit();
     return true;
   }
   if (pane_->ScrollKey(key->key(), key->modifiers())) return true;

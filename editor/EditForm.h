@@ -21,6 +21,7 @@ class TCheckActions;
 class TDocsActions;
 class TEditActions;
 class TFileActions;
+class TKeysActions;
 class TGrData;
 class TLogicGraphWindow;
 class TMapEditing;
@@ -28,6 +29,7 @@ class TMapPane;
 class TMixActions;
 class TModePanel;
 class TOpenScenarios;
+class TPanelSplitter;
 class TProblems;
 class TRecovery;
 class TRulesActions;
@@ -57,12 +59,22 @@ struct TEditFormOptions {
   QString recoveryDir;
   // The least time between two recovery writes of one scenario, in milliseconds.
   int recoveryInterval = 60000;
+  // The side panel's width in pixels (the window keeps it between the narrowest and half its own
+  // width); the program keeps it in [Options] SidePanelWidth.
+  int sidePanelWidth = 150;
+  // The modern keys instead of the classic ones (editor/Keymap.h).
+  bool modernKeys = false;
+  // The grid as lines instead of dots, and labels in outlined text at every zoom (scenario/MapView.h).
+  bool gridLines = false;
+  bool outlineLabels = false;
 };
 
 class TEditForm : public QMainWindow {
   Q_OBJECT
 public:
+  // The narrowest side panel, and the widest the handle makes it.
   static constexpr int SidePanelWidth = 150;
+  static constexpr int WidestSidePanel = 600;
 
   TEditForm(TGrData& cache, TEditFormOptions options, QWidget* parent = nullptr);
   ~TEditForm() override;
@@ -83,6 +95,7 @@ public:
   TMixActions& MixActions() const { return *mix_; }
   TDocsActions& DocsActions() const { return *docs_; }
   TSelectionActions& SelectionActions() const { return *selection_; }
+  TKeysActions& KeysActions() const { return *keys_; }
 
   bool FirstActivation() const { return firstActivation_; }
   // The client area's height (0 while only the menu bar shows).
@@ -91,10 +104,20 @@ public:
   int ExitCode() const { return exitCode_; }
   // Asks whether to quit (Esc) and closes the window on Yes.
   void AskQuit();
+  // The side panel's width as the user left it (the panel may show narrower in a small window).
+  int SidePanelWidthSetting() const { return sidePanelWidth_; }
+  void SetSidePanelWidth(int width);
+  // Takes the options that can change while the window is open: the refresh delay, where loading's
+  // messages go, the keys, the grid and label look.
+  void ApplyLiveOptions(const TEditFormOptions& options);
 
 signals:
   // The window has closed (the program ends).
   void Closed();
+  // Tools > Preferences was chosen (the program shows its preferences dialog).
+  void preferencesRequested();
+  // The side panel's handle was dragged to a new width.
+  void sidePanelWidthChanged(int width);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -118,6 +141,8 @@ private:
 
   QWidget* mapArea_ = nullptr;
   QWidget* sidePanel_ = nullptr;
+  TPanelSplitter* splitter_ = nullptr;
+  int sidePanelWidth_ = SidePanelWidth;
   TMapPane* pane_ = nullptr;
   TOpenScenarios* scenarios_ = nullptr;
   TModePanel* modes_ = nullptr;
@@ -137,4 +162,5 @@ private:
   TCheckActions* check_ = nullptr;
   TSelectionActions* selection_ = nullptr;
   TRecovery* recovery_ = nullptr;
+  TKeysActions* keys_ = nullptr;
 };

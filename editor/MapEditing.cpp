@@ -2,12 +2,15 @@
 
 #include <QAction>
 #include <QMouseEvent>
+#include <algorithm>
+#include <random>
 
 #include "dialogs/ObjectForms.h"
 #include "edit/BlockCommands.h"
 #include "edit/ModeLists.h"
 #include "edit/ScenarioDocument.h"
 #include "edit/ScenarioEdits.h"
+#include "edit/TemplateBrush.h"
 #include "editor/AiWindows.h"
 #include "editor/ImageControl.h"
 #include "editor/MapPane.h"
@@ -34,7 +37,7 @@ private:
   const TGrData& cache_;
 };
 
-TPointerEvent PointerEvent(const QMouseEvent* e, bool press) {
+TPointerEvent PointerEvent(const QMouseEvent* e, bool press, bool modernKeys) {
   TPointerEvent p;
   const QPoint at = e->position().toPoint();
   p.x = at.x();
@@ -46,6 +49,11 @@ TPointerEvent PointerEvent(const QMouseEvent* e, bool press) {
   p.shift = e->modifiers() & Qt::ShiftModifier;
   p.ctrl = e->modifiers() & Qt::ControlModifier;
   p.alt = e->modifiers() & Qt::AltModifier;
+  // Ctrl+Shift stands for Alt: neither deletes nor scrolls then.
+  if (modernKeys && p.ctrl && p.shift) {
+    p.alt = true;
+    p.ctrl = p.shift = false;
+  }
   return p;
 }
 
@@ -75,11 +83,13 @@ TMapEditing::TMapEditing(TOpenScenarios& scenarios, TMapPane& pane, TModePanel& 
     ToggleClearMode();
   });
   clearItem_->setCheckable(true);
+  deleteItem_ = AddMenuItem(this, nullptr, "Deleteobjects1", "&Delete objects", QKeySequence(), [this] { DeleteObjects(); });
 
   TImageControl* screen = pane_.Screen();
+  brushSeed_ = std::random_device()();
   screen->onPress = [this](QMouseEvent* e) {
-    if (!scenarios_.Current()) return;
-    const TPointerEvent p = PointerEvent(e, true);
+    if (!scenarios_.Current() || BrushPress(e)) return;
+    const TPointerEvent p = PointerEvent(e, true, modernKeys_);
     if (Selecting(p)) {
       selector_->MouseDown(p);
       pointerCell_ = selector_->PointerCell();
@@ -90,8 +100,13 @@ TMapEditing::TMapEditing(TOpenScenarios& scenarios, TMapPane& pane, TModePanel& 
     pane_.ShowSelectBox(selector_->Box() ? std::optional(CellsFrame(*selector_->Box())) : std::nullopt);
   };
   screen->onMove = [this](QMouseEvent* e) {
+    if (brush_) {
+      const TPoint cell = CellAt(e);
+      if (brush_->StrokeTo(cell.x, cell.y)) pane_.RequestScreenRedraw();
+      return;
+    }
     if (!scenarios_.Current()) return;
-    const TPointerEvent p = PointerEvent(e, false);
+    const TPointerEvent p = PointerEvent(e, false, modernKeys_);
     if (p.left && (selector_->Box() || selector_->Dragging())) {
       selector_->MouseMove(p);
       pointerCell_ = selector_->PointerCell();
@@ -102,26 +117,39 @@ TMapEditing::TMapEditing(TOpenScenarios& scenarios, TMapPane& pane, TModePanel& 
     pane_.ShowSelectBox(selector_->Box() ? std::optional(CellsFrame(*selector_->Box())) : std::nullopt);
   };
   screen->onRelease = [this](QMouseEvent* e) {
+    if (brush_) {
+      if (e->button() == Qt::LeftButton) EndBrushStroke();
+      return;
+    }
     if (!scenarios_.Current()) return;
-    const TPointerEvent p = PointerEvent(e, false);
+    const TPointerEvent p = PointerEvent(e, false, modernKeys_);
     if (p.left && (selector_->Box() || selector_->Dragging())) selector_->MouseUp(p);
     else pointer_->MouseUp(p);
     pane_.ShowSelectBox(std::nullopt);
   };
   screen->onDoubleClick = [this](QMouseEvent* e) {
-    // In Select mode the press that follows is all there is to a double click.
-    if (scenarios_.Current() && !Selecting(PointerEvent(e, true))) pointer_->DoubleClick(PointerEvent(e, true));
+    // In Select mode the press that follows is all there is to a double click; with the brush or fill
+    // on, the double click is their press (which follows it).
+    if (scenarios_.Current() && !BrushTakes(e) && !Selecting(PointerEvent(e, true, modernKeys_)))
+      pointer_->DoubleClick(PointerEvent(e, true, modernKeys_));
   };
 
   connect(&scenarios_, &TOpenScenarios::aboutToChange, this, [this] {
+    EndBrushStroke();
     pointer_->EndGestures();
     selector_->EndGestures();
     pane_.ShowSelectBox(std::nullopt);
   });
   connect(&scenarios_, &TOpenScenarios::aboutToClose, this, [this] {
+    EndBrushStroke();
     pointer_->Forget();
     selector_->Forget();
     pane_.ShowSelectBox(std::nullopt);
+  });
+  // The random icons choice is offered for templates with several icons.
+  connect(&modes_, &TModePanel::typeSelected, this, [this] {
+    if (modes_.Mode() == TEditMode::Templates)
+      modes_.SetRandomIconsOffered(OffersRandomIcons(*shapes_, modes_.SelectedType()));
   });
   // Opening a mode menu forgets a pick or delete that waits for a mode; choosing a mode does it.
   connect(&modes_, &TModePanel::modeMenuAboutToShow, this,
@@ -147,6 +175,54 @@ bool TMapEditing::Escape() {
   return done;
 }
 
+TPoint TMapEditing::CellAt(QMouseEvent* e) const {
+  const QPoint at = e->position().toPoint();
+  const TPoint scroll = pane_.ScrollPosition();
+  const bool zoom = pane_.View().Zoom;
+  const int32_t x = (zoom ? at.x() / 2 : at.x()) + scroll.x, y = (zoom ? at.y() / 2 : at.y()) + scroll.y;
+  return {std::clamp(x / CellPixels, 0, ScenarioMapSize - 1), std::clamp(y / CellPixels, 0, ScenarioMapSize - 1)};
+}
+
+bool TMapEditing::BrushTakes(const QMouseEvent* e) const {
+  // Shift, Ctrl and Alt keep their meaning (scrolling, deleting, the block); so does clear mode.
+  return scenarios_.Current() && modes_.Mode() == TEditMode::Templates &&
+         modes_.TemplateTool() != TModePanel::TTemplateTool::Place && e->button() == Qt::LeftButton &&
+         !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) && !pointer_->ClearLocked();
+}
+
+bool TMapEditing::BrushPress(QMouseEvent* e) {
+  if (!BrushTakes(e)) return false;
+  TScenarioDocument* current = scenarios_.Current();
+  const TModePanel::TTemplateTool tool = modes_.TemplateTool();
+  const int32_t type = modes_.SelectedType();
+  if (type < 0) return true;
+  pointer_->EndGestures();
+  auto brush = std::make_unique<TTemplateBrush>(*current, *shapes_);
+  brush->RandomIcons = modes_.RandomIcons();
+  brush->Seed(brushSeed_++);
+  const TPoint cell = CellAt(e);
+  if (tool == TModePanel::TTemplateTool::Fill) {
+    if (brush->Fill(type, cell.x, cell.y) > 0) {
+      pane_.RequestScreenRedraw();
+      pane_.RequestRadarRedraw();
+    }
+    return true;
+  }
+  if (brush->BeginStroke(type, cell.x, cell.y)) {
+    brush_ = std::move(brush);
+    pane_.RequestScreenRedraw();
+  }
+  return true;
+}
+
+void TMapEditing::EndBrushStroke() {
+  if (!brush_) return;
+  std::unique_ptr<TTemplateBrush> brush = std::move(brush_);
+  brush->EndStroke();
+  pane_.RequestScreenRedraw();
+  pane_.RequestRadarRedraw();
+}
+
 const TTemplateShapes& TMapEditing::Shapes() { return *shapes_; }
 
 TEFObject* TMapEditing::ObjectDialog(int32_t kind) const {
@@ -158,6 +234,32 @@ TEFObject* TMapEditing::ObjectDialog(int32_t kind) const {
 void TMapEditing::ToggleClearMode() {
   pointer_->ToggleClearLocked();
   clearItem_->setChecked(pointer_->ClearLocked());
+}
+
+void TMapEditing::EndGestures() {
+  EndBrushStroke();
+  pointer_->EndGestures();
+}
+
+void TMapEditing::DeleteObjects() {
+  TScenarioDocument* current = scenarios_.Current();
+  if (!current) return;
+  EndGestures();
+  const int32_t mask = pane_.View().VisibleMask;
+  if (current->Scenario().BlockSelected) {
+    if (scenarios_.WithCurrent([mask](TScenarioDocument& d) { block::DeleteObjects(d, mask); })) {
+      pane_.RequestScreenRedraw();
+      pane_.RequestRadarRedraw();
+    }
+    return;
+  }
+  const TPoint cell = pointer_->PointerCell();
+  TMapObject* o = edits::FindCovering(current->Scenario(), mask & 0x3FF, cell.y * ScenarioMapSize + cell.x,
+                                      pointer_->PointerSubPosition());
+  if (!o) return;
+  scenarios_.WithCurrent([o](TScenarioDocument& d) { edits::RemoveObject(d, "Delete", o); });
+  pane_.RequestScreenRedraw();
+  pane_.RequestRadarRedraw();
 }
 
 void TMapEditing::ReplaceTentativeType() {

@@ -27,6 +27,7 @@ class TGrData;
 class TMapPane;
 class TModePanel;
 class TOpenScenarios;
+class TTemplateBrush;
 
 class TMapEditing : public QObject, private TPointerHost {
   Q_OBJECT
@@ -49,6 +50,18 @@ public:
   // The Mode menu's "C&lear" item (checked while clear mode is locked).
   QAction* ClearItem() const { return clearItem_; }
   void ToggleClearMode();
+  // The Edit menu's "Delete objects": the block's visible objects when a block is selected, else the
+  // object under the pointer (one undo step).
+  QAction* DeleteItem() const { return deleteItem_; }
+  void DeleteObjects();
+  // With the modern keys, Ctrl+Shift with a button selects the block as Alt does (desktops often
+  // take Alt with a drag for moving windows).
+  void SetModernKeys(bool modern) { modernKeys_ = modern; }
+  // Ends the gesture under way (a move, a held placement, a stroke) as Esc does with the modern keys.
+  void EndGestures();
+  // The seed of the next brush stroke or fill with random icons (each one takes the next seed).
+  void SeedBrush(uint32_t seed) { brushSeed_ = seed; }
+  bool Brushing() const { return brush_ != nullptr; }
 
 private:
   // The pointer's host.
@@ -77,6 +90,11 @@ private:
   void ReplaceTentativeType();
   // Whether a press goes to the select tool.
   bool Selecting(const TPointerEvent& e) const;
+  // The brush and fill of template mode: whether the press is theirs (and taken).
+  bool BrushPress(QMouseEvent* e);
+  bool BrushTakes(const QMouseEvent* e) const;
+  void EndBrushStroke();
+  TPoint CellAt(QMouseEvent* e) const;
 
   TOpenScenarios& scenarios_;
   TMapPane& pane_;
@@ -88,4 +106,8 @@ private:
   std::vector<TEFObject*> objectDialogs_;
   QAction* clearItem_ = nullptr;
   std::optional<TPoint> pointerCell_;
+  QAction* deleteItem_ = nullptr;
+  bool modernKeys_ = false;
+  std::unique_ptr<TTemplateBrush> brush_;  // during a brush stroke
+  uint32_t brushSeed_ = 0;
 };

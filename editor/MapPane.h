@@ -61,6 +61,8 @@ public:
   void ShowSelectBox(const std::optional<TPixelRect>& box);
 
   void MoveView(int x, int y);
+  // The delay of the redraw timers in milliseconds.
+  void SetRefreshDelay(int milliseconds) { refreshDelay_ = milliseconds; }
   void RequestScreenRedraw();
   void RequestRadarRedraw();
   void DrawScreen();

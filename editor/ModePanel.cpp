@@ -3,6 +3,11 @@
 #include <QAction>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QGridLayout>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPixmap>
 #include <QListWidget>
 #include <QMenu>
 #include <QStackedWidget>
@@ -17,6 +22,7 @@
 #include "editor/MapPane.h"
 #include "editor/OpenScenarios.h"
 #include "graphics/GrData.h"
+#include "graphics/RawImage.h"
 #include "qtutil/Latin1.h"
 #include "qtutil/MenuItems.h"
 #include "scenario/MapObjects.h"
@@ -57,11 +63,33 @@ std::string SelectedText(const QListWidget* list) {
   return item ? Latin1(item->text()) : std::string();
 }
 
-void SetEntries(QListWidget* list, const std::vector<std::string>& entries) {
+// Fills list 1..10 with its entries, each with its hint as tooltip.
+void SetEntries(QListWidget* list, int number, const std::vector<std::string>& entries) {
   QSignalBlocker block(list);
   list->clear();
-  for (const std::string& e : entries) list->addItem(Latin1(e));
+  for (const std::string& e : entries) {
+    auto* item = new QListWidgetItem(Latin1(e), list);
+    item->setToolTip(Latin1(ListEntryHint(number, e)));
+  }
 }
+
+// The list number of a list widget ("ListBox<n>").
+int ListNumber(const QListWidget* list) { return list->objectName().mid(7).toInt(); }
+
+// The picture of a template for the picture list: the preview cut to the template's own size.
+QIcon TemplateIcon(const TGrData& cache, int32_t type, TRawImage& picture) {
+  int32_t w = 0, h = 0;
+  const uint8_t* map = nullptr;
+  if (type < 0 || !cache.GetTemplateInfo(type, w, h, map) || !ComposePreview(cache, TEditMode::Templates, type, picture))
+    return QIcon();
+  const int pw = std::min(PreviewWidth, CellPixels * w), ph = std::min(PreviewHeight, CellPixels * h);
+  QImage image(picture.Pixels(), picture.Width(), picture.Height(), picture.Width(), QImage::Format_Indexed8);
+  image.setColorTable(ScreenColourTable());
+  const QImage cut = image.copy((PreviewWidth - pw) / 2, (PreviewHeight - ph) / 2, pw, ph);
+  return QIcon(QPixmap::fromImage(cut.convertToFormat(QImage::Format_RGB32)));
+}
+
+constexpr int TemplatePictureSize = 48;
 
 // Selects the entry with this text; when it is not there, the first entry (firstOtherwise) or none.
 void SelectText(QListWidget* list, const std::string& text, bool firstOtherwise) {
@@ -143,7 +171,15 @@ void TModePanel::BuildPanel() {
     b->setGeometry(2, 5 + 21 * i, 16, 21);
     buttons_[static_cast<size_t>(i)] = b;
   }
-  SetButton(SelectButton, [this] { ToggleSelectMode(); }, selectItem_);
+  SetButton(SelectButton, [this] { ToggleSelectMode(); }, selectItem_, selectItem_);
+
+  filter_ = new QLineEdit(panel_);
+  filter_->setObjectName("ListFilter");
+  filter_->setPlaceholderText("Filter");
+  filter_->setClearButtonEnabled(true);
+  filter_->setToolTip("Shows only the entries holding this text in their name or ID (Esc clears it)");
+  connect(filter_, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
+  BuildTemplateTools();
 
   notebook_ = new QStackedWidget(panel_);
   notebook_->setObjectName("Notebook1");
@@ -175,8 +211,123 @@ void TModePanel::BuildPanel() {
   preview_->hide();
 }
 
-void TModePanel::SetButton(int i, std::function<void()> click, QAction* shows) {
+void TModePanel::BuildTemplateTools() {
+  templateTools_ = new QWidget(panel_);
+  templateTools_->setObjectName("TemplateTools");
+  // Two rows of two, so that the captions fit the narrowest panel.
+  auto* grid = new QGridLayout(templateTools_);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(2);
+  int placed = 0;
+  const auto tool = [this, grid, &placed](const char* name, const char* caption, const char* hint) {
+    auto* b = new QToolButton(templateTools_);
+    b->setObjectName(name);
+    b->setText(caption);
+    b->setToolTip(hint);
+    b->setCheckable(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    grid->addWidget(b, placed / 2, placed % 2);
+    ++placed;
+    return b;
+  };
+  brushButton_ = tool("TemplateBrush", "Brush", "Paints the selected template along a drag, side by side");
+  fillButton_ = tool("TemplateFill", "Fill",
+                     "Replaces the connected area of the template under the pointer with the selected one");
+  picturesButton_ = tool("TemplatePictures", "Pictures", "Shows the templates as pictures with their names");
+  randomButton_ = tool("TemplateRandomIcons", "Random",
+                       "Brush and fill pick one of the template's icons at random for each cell");
+  randomButton_->setEnabled(false);
+  connect(picturesButton_, &QToolButton::toggled, this, [this](bool on) { SetTemplatePictures(on); });
+  // Brush and fill exclude each other; neither is placing as always.
+  connect(brushButton_, &QToolButton::toggled, this, [this](bool on) {
+    if (on) fillButton_->setChecked(false);
+  });
+  connect(fillButton_, &QToolButton::toggled, this, [this](bool on) {
+    if (on) brushButton_->setChecked(false);
+  });
+  templateTools_->hide();
+}
+
+TModePanel::TTemplateTool TModePanel::TemplateTool() const {
+  if (brushButton_->isChecked()) return TTemplateTool::Brush;
+  if (fillButton_->isChecked()) return TTemplateTool::Fill;
+  return TTemplateTool::Place;
+}
+
+bool TModePanel::RandomIcons() const { return randomButton_->isEnabled() && randomButton_->isChecked(); }
+
+void TModePanel::SetRandomIconsOffered(bool offered) { randomButton_->setEnabled(offered); }
+
+void TModePanel::SetTemplatePictures(bool on) {
+  if (on == pictures_) return;
+  pictures_ = on;
+  {
+    QSignalBlocker block(picturesButton_);
+    picturesButton_->setChecked(on);
+  }
+  QListWidget* list = ListBox(1);
+  if (on) {
+    ShowTemplatePictures();
+  } else {
+    for (int row = 0; row < list->count(); ++row) list->item(row)->setIcon(QIcon());
+  }
+  list->setViewMode(on ? QListView::IconMode : QListView::ListMode);
+  list->setResizeMode(QListView::Adjust);
+  list->setMovement(QListView::Static);
+  list->setWrapping(on);
+  list->setIconSize(on ? QSize(TemplatePictureSize, TemplatePictureSize) : QSize());
+  list->setGridSize(on ? QSize(TemplatePictureSize + 12, TemplatePictureSize + 22) : QSize());
+  list->setWordWrap(on);
+  if (QListWidgetItem* item = list->currentItem()) list->scrollToItem(item);
+}
+
+void TModePanel::ShowTemplatePictures() {
+  QListWidget* list = ListBox(1);
+  TRawImagePtr picture = NewRawImage(PreviewWidth, PreviewHeight);
+  if (!picture) return;
+  for (int row = 0; row < list->count(); ++row) {
+    QListWidgetItem* item = list->item(row);
+    item->setIcon(TemplateIcon(cache_, TypeOfEntry(TEditMode::Templates, Latin1(item->text())), *picture));
+  }
+}
+
+void TModePanel::ApplyFilter() {
+  QListWidget* list = ModeListBox(mode_);
+  if (!list) return;
+  const std::string filter = Latin1(filter_->text());
+  const int number = ListNumber(list);
+  for (QListWidget* other : lists_)
+    if (other != list)
+      for (int row = 0; row < other->count(); ++row) other->setRowHidden(row, false);
+  int firstShown = -1;
+  for (int row = 0; row < list->count(); ++row) {
+    const bool shown = ListEntryMatches(number, Latin1(list->item(row)->text()), filter);
+    list->setRowHidden(row, !shown);
+    if (shown && firstShown < 0) firstShown = row;
+  }
+  // The selection goes to the first entry shown when the filter hides it.
+  if (list->currentRow() >= 0 && list->isRowHidden(list->currentRow()) && firstShown >= 0)
+    list->setCurrentRow(firstShown);
+}
+
+bool TModePanel::EscapeInFilter(QObject* watched) {
+  if (watched != filter_ || filter_->text().isEmpty()) return false;
+  filter_->clear();
+  return true;
+}
+
+void TModePanel::SetButton(int i, std::function<void()> click, QAction* shows, QAction* keys) {
   QToolButton* b = buttons_[static_cast<size_t>(i)];
+  if (keys) {
+    const QString hint = PanelButtons[i].hint;
+    const auto showKeys = [b, keys, hint] {
+      const QString text = keys->shortcut().toString(QKeySequence::NativeText);
+      b->setToolTip(text.isEmpty() ? hint : QString("%1 (%2)").arg(hint, text));
+    };
+    showKeys();
+    connect(keys, &QAction::changed, b, showKeys);
+  }
   connect(b, &QToolButton::clicked, this, [b, shows, click = std::move(click)] {
     click();
     // The button shows the setting, whatever the click did to it.
@@ -191,9 +342,16 @@ bool TModePanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TModePanel::Layout() {
-  const int h = panel_->height();
+  const int h = panel_->height(), w = std::max(PreviewWidth + 6, panel_->width());
   // Below the side buttons.
-  notebook_->setGeometry(3, 154, 144, std::max(0, h - 351));
+  filter_->setGeometry(3, 154, w - 6, 22);
+  int top = 178;
+  templateTools_->setVisible(mode_ == TEditMode::Templates);
+  if (mode_ == TEditMode::Templates) {
+    templateTools_->setGeometry(3, top, w - 6, 44);
+    top += 46;
+  }
+  notebook_->setGeometry(3, top, w - 6, std::max(0, h - 197 - top));
   preview_->setGeometry(3, h - 195, PreviewWidth, PreviewHeight);
 }
 
@@ -203,7 +361,11 @@ QListWidget* TModePanel::ListBox(int list) const {
 
 QListWidget* TModePanel::ModeListBox(int mode) const { return ListBox(ModeList(mode)); }
 
-void TModePanel::FillList(int list) { SetEntries(ListBox(list), ObjectListEntries(list, cache_)); }
+void TModePanel::FillList(int list) {
+  SetEntries(ListBox(list), list, ObjectListEntries(list, cache_));
+  if (list == 1 && pictures_) ShowTemplatePictures();
+  ApplyFilter();
+}
 
 void TModePanel::UpdateModeChecks() {
   for (QAction* item : modeItems_) item->setChecked(item->data().toInt() == mode_);
@@ -215,12 +377,16 @@ void TModePanel::SetMode(int m) {
   const TScenarioDocument* current = scenarios_.Current();
   if (m == TEditMode::Smudge && current && current->Scenario().Theater == TheaterWithoutSmudges) m = TEditMode::Templates;
   if (m == mode_) return;
-  if (m == TEditMode::CellTriggers && current) SetEntries(ListBox(CellTriggerList), CellTriggerListEntries(current->Scenario()));
+  if (m == TEditMode::CellTriggers && current) {
+    SetEntries(ListBox(CellTriggerList), CellTriggerList, CellTriggerListEntries(current->Scenario()));
+  }
   if (m == TEditMode::Select) modeBeforeSelect_ = mode_;
   notebook_->setCurrentIndex(ModePage(m));
   modeMenu_->setTitle(QString::fromStdString(ModeMenuTitle(m)));
   mode_ = m;
   UpdateModeChecks();
+  Layout();
+  ApplyFilter();
   // A list without a selection gets its first entry selected.
   if (QListWidget* list = ModeListBox(m); list && !list->currentItem() && list->count() > 0) {
     QSignalBlocker block(list);
@@ -405,6 +571,7 @@ void TModePanel::RefillLists() {
     for (const TWaypointListItem& w : WaypointListItems(s)) {
       auto* item = new QListWidgetItem(Latin1(w.Text), waypoints);
       item->setData(Qt::UserRole, w.Number);
+      item->setToolTip(Latin1(w.Text));
     }
     if (QListWidgetItem* item = WaypointItem(number)) waypoints->setCurrentItem(item);
   }
@@ -425,4 +592,5 @@ void TModePanel::RefillLists() {
   }
   if (s.Theater == TheaterWithoutSmudges && mode_ == TEditMode::Smudge) SetMode(TEditMode::Templates);
   if (mode_ == TEditMode::None) SetMode(TEditMode::Templates);
+  ApplyFilter();
 }

@@ -19,6 +19,7 @@
 #include "graphics/RawImage.h"
 
 class QAction;
+class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
@@ -77,8 +78,27 @@ public:
   // Select mode on, or off back to the mode before it.
   void ToggleSelectMode();
   // Side button i (0..5; the seventh is the panel's own) calls `click`; a sticky one shows whether
-  // `shows` is checked.
-  void SetButton(int i, std::function<void()> click, QAction* shows);
+  // `shows` is checked. Its tooltip names the keys of `keys` (when given) and follows them when they
+  // change.
+  void SetButton(int i, std::function<void()> click, QAction* shows, QAction* keys = nullptr);
+
+  // The filter box above the lists: the current mode's list shows only the entries whose text or ID
+  // holds its text (edit/ModeLists.h ListEntryMatches).
+  QLineEdit* FilterBox() const { return filter_; }
+  // Esc in the filter box clears a filter that is set; true when it did (the key is used up).
+  bool EscapeInFilter(QObject* watched);
+
+  // The template list as pictures with their names (true) or as names alone.
+  bool TemplatePictures() const { return pictures_; }
+  void SetTemplatePictures(bool on);
+
+  // What the left button does in template mode: place as always, paint with the brush along a drag,
+  // or fill the connected area under the pointer.
+  enum class TTemplateTool { Place, Brush, Fill };
+  TTemplateTool TemplateTool() const;
+  // Random icons for the brush and fill, where the selected template offers them.
+  bool RandomIcons() const;
+  void SetRandomIconsOffered(bool offered);
 
   void UpdatePreview();
   void RefillLists();
@@ -98,7 +118,10 @@ signals:
 private:
   void BuildMenus(QWidget* window);
   void BuildPanel();
+  void BuildTemplateTools();
   void FillList(int list);
+  void ApplyFilter();
+  void ShowTemplatePictures();
   void UpdateModeChecks();
   void ModeFromMenu(QAction* item);
   void GoToSelectedWaypoint();
@@ -118,6 +141,13 @@ private:
   TRawImagePtr previewPicture_;
 
   QStackedWidget* notebook_ = nullptr;
+  QLineEdit* filter_ = nullptr;
+  QWidget* templateTools_ = nullptr;
+  QToolButton* picturesButton_ = nullptr;
+  QToolButton* brushButton_ = nullptr;
+  QToolButton* fillButton_ = nullptr;
+  QToolButton* randomButton_ = nullptr;
+  bool pictures_ = false;
   std::array<QListWidget*, 10> lists_{};
   std::array<QToolButton*, ButtonCount> buttons_{};
   TImageControl* preview_ = nullptr;

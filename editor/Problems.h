@@ -30,6 +30,7 @@ class TProblems : public QObject {
   Q_OBJECT
 public:
   TProblems(TOpenScenarios& scenarios, bool messagesInList, QWidget* window);
+  void SetMessagesInList(bool inList) { messagesInList_ = inList; }
 
   // Runs `load`. With MessagesInList the messages it shows are gathered and returned as findings;
   // without it they are shown and nothing is returned.

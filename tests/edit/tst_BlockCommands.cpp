@@ -102,6 +102,26 @@ TEST(BlockCommands, ClearRemovesVisibleObjectsOnlyAndRepeatsTheTemplate) {
   EXPECT_EQ(Dump(d.s()), before);
 }
 
+// Deleting the block's objects takes the visible ones overlapping it and keeps the ground; nothing to
+// delete leaves no step.
+TEST(BlockCommands, DeleteObjectsKeepsGroundAndHiddenLayers) {
+  Doc d;
+  d.Select(8, 4, 12, 6);  // the unit at (10, 5) is inside, the one at (15, 5) is not
+  const std::string before = Dump(d.s());
+  const int units = d.Count(TObjectKind::Unit);
+  const auto ground = d.s().Templates;
+  EXPECT_EQ(block::DeleteObjects(*d.doc, 0x13FF & ~TObjectKind::Unit), 0);
+  EXPECT_EQ(d.doc->History().Count(), 0u);
+  EXPECT_EQ(block::DeleteObjects(*d.doc, 0x13FF), 1);
+  EXPECT_EQ(d.Count(TObjectKind::Unit), units - 1);
+  EXPECT_EQ(d.s().Templates, ground);
+  EXPECT_EQ(d.doc->History().Count(), 1u);
+  d.doc->Undo();
+  EXPECT_EQ(Dump(d.s()), before);
+  d.s().BlockSelected = false;
+  EXPECT_EQ(block::DeleteObjects(*d.doc, 0x13FF), 0);
+}
+
 TEST(BlockCommands, FillPutsOneOverlayOnEveryCellAndUndoesExactly) {
   Doc d;
   edits::InsertObject(*d.doc, "Setup", new TOverlay(2 * 128 + 2, 0));
