@@ -171,11 +171,11 @@ void TMapEditing::EditObject(TMapObject* object) {
 void TMapEditing::BlockCorner(int32_t column, int32_t row) {
   TScenarioDocument* current = scenarios_.Current();
   if (!current) return;
-  block::SelectCorner(current->Scenario(), column, row);
+  block::SelectCorner(current->View(), column, row);
   pane_.DrawScreen();
 }
 
 void TMapEditing::BlockDeselect() {
   TScenarioDocument* current = scenarios_.Current();
-  if (current && block::Deselect(current->Scenario())) pane_.DrawScreen();
+  if (current && block::Deselect(current->View())) pane_.DrawScreen();
 }
