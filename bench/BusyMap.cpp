@@ -43,7 +43,7 @@ TBusyMap::TBusyMap() {
     error_ = "the demo data set has no scg01ea.ini";
     return;
   }
-  scenario_ = std::make_unique<TScenario>("scg01ea.ini", mask_);
+  scenario_ = std::make_unique<TScenario>("scg01ea.ini");
   scenario_->GetIni(reinterpret_cast<const char*>(text.data()), text.size());
   // Vehicles and infantry on a spread of cells until the map holds BusyObjects objects.
   const int32_t jeep = UnitTypes.IndexByID("JEEP"), rifle = InfantryTypes.IndexByID("E1");

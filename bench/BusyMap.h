@@ -35,7 +35,6 @@ private:
   TGameData data_;
   std::unique_ptr<TGrData> cache_;
   std::unique_ptr<TImageCachePictures> pictures_;
-  int32_t mask_ = TMapView::DefaultVisibleMask;
   std::unique_ptr<TScenario> scenario_;
   int32_t objects_ = 0;
   std::string error_;

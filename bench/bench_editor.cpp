@@ -56,7 +56,7 @@ void editor_redraw_1080p(benchmark::State& state) {
   options.screenshotFile = QString();  // no start-up picker: the scenario is added below
   TEditForm form(map.cache(), options);
   form.FileActions().pickScenario = [](std::string&, bool&) { return false; };
-  auto scenario = OpenScenarioFromText(map.scenario().PutIni(), "busy.ini", form.Pane().View().VisibleMask);
+  auto scenario = OpenScenarioFromText(map.scenario().PutIni(), "busy.ini");
   form.Scenarios().Add(std::make_unique<TScenarioDocument>(std::move(scenario)));
   form.showNormal();
   // A map area of 1920 x 1080: the control is the area less the scroll bars.
@@ -91,7 +91,7 @@ struct TBusyEditor {
   explicit TBusyEditor(TBusyMap& map) {
     form = std::make_unique<TEditForm>(map.cache(), TEditFormOptions{});
     form->FileActions().pickScenario = [](std::string&, bool&) { return false; };
-    auto scenario = OpenScenarioFromText(map.scenario().PutIni(), "busy.ini", form->Pane().View().VisibleMask);
+    auto scenario = OpenScenarioFromText(map.scenario().PutIni(), "busy.ini");
     form->Scenarios().Add(std::make_unique<TScenarioDocument>(std::move(scenario)));
     form->showNormal();
     screen = form->findChild<TImageControl*>("Screen");
@@ -153,7 +153,7 @@ void undo_block_fill_full_map(benchmark::State& state) {
   TScenarioDocument& doc = *editor.form->Scenarios().Current();
   for (auto _ : state) {
     state.PauseTiming();
-    TScenario& s = doc.Scenario();
+    TScenarioView& s = doc.View();
     s.BlockSelected = true;
     s.BlockStart = {0, 0};
     s.BlockEnd = {127, 127};

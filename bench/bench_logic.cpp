@@ -52,7 +52,7 @@ BENCHMARK(GraphBusyMap)->Name("graph/busy_map")->Unit(benchmark::kMillisecond);
 // a stretch of ground and an overlay.
 class TChangedCopy {
 public:
-  explicit TChangedCopy(TScenario& original) : copy_(std::make_unique<TScenario>("copy.ini", mask_)) {
+  explicit TChangedCopy(TScenario& original) : copy_(std::make_unique<TScenario>("copy.ini")) {
     copy_->GetIni(original.PutIni());
     int32_t i = -1;
     if (auto* t = static_cast<TTrigger*>(copy_->NextObject(TObjectKind::Trigger, i))) t->Value(2) = t->Value(2) == 1 ? 2 : 1;
@@ -64,7 +64,6 @@ public:
   TScenario& scenario() { return *copy_; }
 
 private:
-  int32_t mask_ = 0x1FFF;
   std::unique_ptr<TScenario> copy_;
 };
 

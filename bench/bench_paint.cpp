@@ -22,6 +22,7 @@
 #include "bench/BusyMap.h"
 #include "graphics/Palette.h"
 #include "scenario/MapView.h"
+#include "scenario/ScenarioView.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ const std::vector<uint8_t>& Picture() {
     TMapView view;
     SetPoint(view.ViewOrigin, 600, 700);
     view.SetImageSize(Width, Height);
-    if (view.DrawScreen(map.scenario(), map.cache()))
+    const TScenarioView shown(map.scenario());
+    if (view.DrawScreen(map.scenario(), shown, map.cache()))
       p.assign(view.ScreenBuffer()->Pixels(), view.ScreenBuffer()->Pixels() + view.ScreenBuffer()->Size());
     return p;
   }();
@@ -135,8 +137,9 @@ void compose_at_zoom(benchmark::State& state) {
     return;
   }
   view.SetImageSize(Width, Height);
+  const TScenarioView shown(map->scenario());
   for (auto _ : state) {
-    view.DrawScreen(map->scenario(), map->cache());
+    view.DrawScreen(map->scenario(), shown, map->cache());
     benchmark::DoNotOptimize(view.ScreenBuffer()->Pixels());
   }
 }

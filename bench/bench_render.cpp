@@ -19,6 +19,7 @@
 #include "graphics/ImageUtils.h"
 #include "scenario/MapView.h"
 #include "scenario/Scenario.h"
+#include "scenario/ScenarioView.h"
 
 namespace {
 
@@ -37,8 +38,9 @@ void Compose(benchmark::State& state, int32_t x, int32_t y, int32_t w, int32_t h
   SetPoint(view.ViewOrigin, x, y);
   SetPoint(view.ViewSize, w, h);
   view.VisibleMask = mask;
+  const TScenarioView shown(map.scenario());
   for (auto _ : state) {
-    view.DrawScreen(map.scenario(), map.cache());
+    view.DrawScreen(map.scenario(), shown, map.cache());
     benchmark::DoNotOptimize(view.ScreenBuffer()->Pixels());
     benchmark::ClobberMemory();
   }

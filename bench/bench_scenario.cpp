@@ -101,11 +101,10 @@ const std::string& Text() {
 void LoadSaveLarge(benchmark::State& state) {
   TRecordingSink sink;
   TScopedMessageSink scoped(&sink);
-  int32_t mask = 0x1FFF;
   size_t saved = 0;
   int32_t objects = 0;
   for (auto _ : state) {
-    TScenario scenario("large.ini", mask);
+    TScenario scenario("large.ini");
     scenario.GetIni(Text());
     objects = scenario.Objects.Count();
     saved = scenario.PutIni().size();

@@ -25,14 +25,13 @@ constexpr int32_t HouseKinds = TObjectKind::Building | TObjectKind::Unit | TObje
 struct TBusyDocument {
   TRecordingSink sink;
   TScopedMessageSink scope{&sink};
-  int32_t mask = SelectableKinds;
   std::unique_ptr<TScenarioDocument> document;
   explicit TBusyDocument(benchmark::State& state) {
     if (!BusyMap().ok()) {
       state.SkipWithError(BusyMap().error().c_str());
       return;
     }
-    document = std::make_unique<TScenarioDocument>(OpenScenarioFromText(BusyMap().scenario().PutIni(), "busy.ini", mask));
+    document = std::make_unique<TScenarioDocument>(OpenScenarioFromText(BusyMap().scenario().PutIni(), "busy.ini"));
   }
 };
 

@@ -11,6 +11,7 @@
 #include "qtutil/DialogButtons.h"
 #include "qtutil/Latin1.h"
 #include "dialogs/ReplaceTypeForm.h"
+#include "edit/ScenarioDocument.h"
 #include "scenario/Scenario.h"
 #include "scenario/Trigger.h"
 
@@ -76,7 +77,9 @@ TSelectQueryForm::TSelectQueryForm(QWidget* parent) : QDialog(parent) {
   KindChanged();
 }
 
-void TSelectQueryForm::Fill(const TScenario& scenario, const TGrData* cache) {
+void TSelectQueryForm::Fill(const TScenarioDocument& document, const TGrData* cache) {
+  const TScenario& scenario = document.Scenario();
+  const TScenarioView& view = document.View();
   cache_ = cache;
   TriggerBox->clear();
   TriggerBox->addItem("Any trigger", QString());
@@ -86,8 +89,8 @@ void TSelectQueryForm::Fill(const TScenario& scenario, const TGrData* cache) {
     const QString name = Latin1(static_cast<const TTrigger*>(o)->Name);
     TriggerBox->addItem(name, name);
   }
-  const bool block = scenario.BlockSelected;
-  block_ = TCellRect{scenario.BlockStart.x, scenario.BlockStart.y, scenario.BlockEnd.x, scenario.BlockEnd.y}.Normalized();
+  const bool block = view.BlockSelected;
+  block_ = TCellRect{view.BlockStart.x, view.BlockStart.y, view.BlockEnd.x, view.BlockEnd.y}.Normalized();
   InBlock->setEnabled(block);
   (block ? InBlock : WholeMap)->setChecked(true);
   KindChanged();

@@ -10,16 +10,16 @@
 class QComboBox;
 class QRadioButton;
 class TGrData;
-class TScenario;
+class TScenarioDocument;
 
 class TSelectQueryForm : public QDialog {
   Q_OBJECT
 public:
   explicit TSelectQueryForm(QWidget* parent = nullptr);
 
-  // Fills the lists from the scenario (its triggers; the block, when one is marked, is offered as
-  // the area and chosen). Types are named as TypeEntries names them.
-  void Fill(const TScenario& scenario, const TGrData* cache = nullptr);
+  // Fills the lists from the scenario (its triggers; the block of its view, when one is marked, is
+  // offered as the area and chosen). Types are named as TypeEntries names them.
+  void Fill(const TScenarioDocument& document, const TGrData* cache = nullptr);
   TObjectQuery Query() const;
 
   // The controls, for tests.

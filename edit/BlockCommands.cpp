@@ -38,38 +38,42 @@ std::vector<TMapObject*> Overlapping(const TScenario& s, int32_t kinds, int32_t 
 
 }  // namespace
 
-void SelectCorner(TScenario& s, int32_t cx, int32_t cy) {
-  if (!s.BlockSelected) {
-    s.BlockSelected = true;
-    s.BlockStart = {cx, cy};
-    s.BlockEnd = {cx, cy};
+void SelectCorner(TScenarioView& v, int32_t cx, int32_t cy) {
+  if (!v.BlockSelected) {
+    v.BlockSelected = true;
+    v.BlockStart = {cx, cy};
+    v.BlockEnd = {cx, cy};
     return;
   }
-  const int64_t d1 = int64_t{s.BlockStart.x - cx} * (s.BlockStart.x - cx) + int64_t{s.BlockStart.y - cy} * (s.BlockStart.y - cy);
-  const int64_t d2 = int64_t{s.BlockEnd.x - cx + 1} * (s.BlockEnd.x - cx + 1) + int64_t{s.BlockEnd.y - cy + 1} * (s.BlockEnd.y - cy + 1);
-  if (d1 < d2) s.BlockStart = {cx, cy};
-  else s.BlockEnd = {cx, cy};
-  const TPoint a = s.BlockStart, b = s.BlockEnd;
-  s.BlockStart = {std::min(a.x, b.x), std::min(a.y, b.y)};
-  s.BlockEnd = {std::max(a.x, b.x), std::max(a.y, b.y)};
+  const int64_t d1 = int64_t{v.BlockStart.x - cx} * (v.BlockStart.x - cx) + int64_t{v.BlockStart.y - cy} * (v.BlockStart.y - cy);
+  const int64_t d2 = int64_t{v.BlockEnd.x - cx + 1} * (v.BlockEnd.x - cx + 1) + int64_t{v.BlockEnd.y - cy + 1} * (v.BlockEnd.y - cy + 1);
+  if (d1 < d2) v.BlockStart = {cx, cy};
+  else v.BlockEnd = {cx, cy};
+  const TPoint a = v.BlockStart, b = v.BlockEnd;
+  v.BlockStart = {std::min(a.x, b.x), std::min(a.y, b.y)};
+  v.BlockEnd = {std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
-bool Deselect(TScenario& s) {
-  if (!s.BlockSelected) return false;
-  s.BlockSelected = false;
+bool Deselect(TScenarioView& v) {
+  if (!v.BlockSelected) return false;
+  v.BlockSelected = false;
   return true;
 }
 
-bool CanClearWater(const TScenario& s) { return s.BlockSelected && s.Theater != 2; }
+bool CanClearWater(const TScenarioDocument& document) {
+  return document.View().BlockSelected && document.Scenario().Theater != 2;
+}
 
-bool CanPaste(const TScenario& s, const TCopyBuffer& buffer) {
-  return s.BlockSelected && buffer.Valid && ((buffer.Theater == 2) == (s.Theater == 2));
+bool CanPaste(const TScenarioDocument& document, const TCopyBuffer& buffer) {
+  const TScenario& s = document.Scenario();
+  return document.View().BlockSelected && buffer.Valid && ((buffer.Theater == 2) == (s.Theater == 2));
 }
 
 void Clear(TScenarioDocument& document, const TTemplateShapes& shapes, int32_t templ, int32_t visibleMask) {
   TScenario& s = document.Scenario();
-  if (!s.BlockSelected) return;
-  const int32_t x1 = s.BlockStart.x, y1 = s.BlockStart.y, x2 = s.BlockEnd.x, y2 = s.BlockEnd.y;
+  const TScenarioView& v = document.View();
+  if (!v.BlockSelected) return;
+  const int32_t x1 = v.BlockStart.x, y1 = v.BlockStart.y, x2 = v.BlockEnd.x, y2 = v.BlockEnd.y;
   TEditScope scope(document, "Clear block");
   const int32_t kinds = visibleMask & ~(TObjectKind::WayPoint | TObjectKind::CellTrigger) & 0x3FF;
   for (TMapObject* o : Overlapping(s, kinds, x1, x2, y1, y2)) edits::RemoveObject(document, "Clear block", o);
@@ -85,27 +89,29 @@ void Clear(TScenarioDocument& document, const TTemplateShapes& shapes, int32_t t
       }
     edits::SetGround(document, "Clear block", cells);
   }
-  s.RadarDirty = true;
+  s.RadarChanged();
   s.FencesDirty = true;
 }
 
 int32_t DeleteObjects(TScenarioDocument& document, int32_t visibleMask) {
   TScenario& s = document.Scenario();
-  if (!s.BlockSelected) return 0;
+  const TScenarioView& v = document.View();
+  if (!v.BlockSelected) return 0;
   const int32_t kinds = visibleMask & ~(TObjectKind::WayPoint | TObjectKind::CellTrigger) & 0x3FF;
-  const auto gone = Overlapping(s, kinds, s.BlockStart.x, s.BlockEnd.x, s.BlockStart.y, s.BlockEnd.y);
+  const auto gone = Overlapping(s, kinds, v.BlockStart.x, v.BlockEnd.x, v.BlockStart.y, v.BlockEnd.y);
   if (gone.empty()) return 0;
   TEditScope scope(document, "Delete block objects");
   for (TMapObject* o : gone) edits::RemoveObject(document, "Delete block objects", o);
-  s.RadarDirty = true;
+  s.RadarChanged();
   s.FencesDirty = true;
   return static_cast<int32_t>(gone.size());
 }
 
 void FillOverlay(TScenarioDocument& document, int32_t type) {
   TScenario& s = document.Scenario();
-  if (!s.BlockSelected || type < 0) return;
-  const int32_t x1 = s.BlockStart.x, y1 = s.BlockStart.y, x2 = s.BlockEnd.x, y2 = s.BlockEnd.y;
+  const TScenarioView& v = document.View();
+  if (!v.BlockSelected || type < 0) return;
+  const int32_t x1 = v.BlockStart.x, y1 = v.BlockStart.y, x2 = v.BlockEnd.x, y2 = v.BlockEnd.y;
   TEditScope scope(document, "Fill block");
   std::vector<TIniObject*> gone;
   int32_t i = -1;
@@ -116,22 +122,25 @@ void FillOverlay(TScenarioDocument& document, int32_t type) {
   for (TIniObject* o : gone) edits::RemoveObject(document, "Fill block", o);
   for (int32_t y = y1; y <= y2; ++y)
     for (int32_t x = x1; x <= x2; ++x) edits::InsertObject(document, "Fill block", new TOverlay(y * ScenarioMapSize + x, type));
-  s.RadarDirty = true;
+  s.RadarChanged();
   s.FencesDirty = true;
 }
 
 void SetBounds(TScenarioDocument& document) {
   TScenario& s = document.Scenario();
-  if (!s.BlockSelected) return;
-  const int32_t x = std::max(1, s.BlockStart.x), y = std::max(1, s.BlockStart.y);
-  const int32_t w = std::min(s.BlockEnd.x - x + 1, 127 - x), h = std::min(s.BlockEnd.y - y + 1, 127 - y);
+  const TScenarioView& v = document.View();
+  if (!v.BlockSelected) return;
+  const int32_t x = std::max(1, v.BlockStart.x), y = std::max(1, v.BlockStart.y);
+  const int32_t w = std::min(v.BlockEnd.x - x + 1, 127 - x), h = std::min(v.BlockEnd.y - y + 1, 127 - y);
   edits::SetMapRect(document, "Set bounds", x, y, w, h);
-  s.RadarDirty = true;
+  s.RadarChanged();
 }
 
-void Copy(const TScenario& s, int32_t visibleMask, TCopyBuffer& buffer) {
-  if (!s.BlockSelected) return;
-  const int32_t x1 = s.BlockStart.x, y1 = s.BlockStart.y, x2 = s.BlockEnd.x, y2 = s.BlockEnd.y;
+void Copy(const TScenarioDocument& document, int32_t visibleMask, TCopyBuffer& buffer) {
+  const TScenario& s = document.Scenario();
+  const TScenarioView& v = document.View();
+  if (!v.BlockSelected) return;
+  const int32_t x1 = v.BlockStart.x, y1 = v.BlockStart.y, x2 = v.BlockEnd.x, y2 = v.BlockEnd.y;
   buffer.Objects.clear();
   buffer.Valid = true;
   buffer.Extent = {x2 - x1, y2 - y1};
@@ -157,12 +166,13 @@ void Copy(const TScenario& s, int32_t visibleMask, TCopyBuffer& buffer) {
 
 void Paste(TScenarioDocument& document, const TCopyBuffer& buffer, bool clip) {
   TScenario& s = document.Scenario();
-  if (!CanPaste(s, buffer)) return;
-  const int32_t x1 = s.BlockStart.x, y1 = s.BlockStart.y;
+  TScenarioView& v = document.View();
+  if (!CanPaste(document, buffer)) return;
+  const int32_t x1 = v.BlockStart.x, y1 = v.BlockStart.y;
   int32_t ew = buffer.Extent.x, eh = buffer.Extent.y;
   if (clip) {
-    ew = std::min(ew, s.BlockEnd.x - x1);
-    eh = std::min(eh, s.BlockEnd.y - y1);
+    ew = std::min(ew, v.BlockEnd.x - x1);
+    eh = std::min(eh, v.BlockEnd.y - y1);
   }
   const std::string name = clip ? "Paste clip" : "Paste";
   TEditScope scope(document, name);
@@ -186,9 +196,9 @@ void Paste(TScenarioDocument& document, const TCopyBuffer& buffer, bool clip) {
     const int32_t kind = pasted->Kind;
     edits::PlaceReplacing(document, name, pasted.release(), cell, sub, kind);
   }
-  s.RadarDirty = true;
+  s.RadarChanged();
   s.FencesDirty = true;
-  s.BlockSelected = false;
+  v.BlockSelected = false;
 }
 
 }  // namespace block

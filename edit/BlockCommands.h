@@ -11,8 +11,8 @@
 #include "core/TextUtil.h"
 
 class TMapObject;
-class TScenario;
 class TScenarioDocument;
+struct TScenarioView;
 class TTemplateShapes;
 
 // The templates "Clear (Land)" and "Clear (Water)" use.
@@ -35,14 +35,14 @@ struct TCopyBuffer {
 namespace block {
 
 // An Alt click at cell (cx, cy): the first one selects a 1 x 1 block; later ones move the nearer
-// corner there. Not an edit: the block is view state kept with the scenario.
-void SelectCorner(TScenario& scenario, int32_t cx, int32_t cy);
+// corner there. Not an edit: the block is view state kept beside the scenario (the document's View).
+void SelectCorner(TScenarioView& view, int32_t cx, int32_t cy);
 // Alt with the right button.
-bool Deselect(TScenario& scenario);
+bool Deselect(TScenarioView& view);
 
-// The commands' conditions (a block is selected and ...).
-bool CanClearWater(const TScenario& scenario);
-bool CanPaste(const TScenario& scenario, const TCopyBuffer& buffer);
+// The commands' conditions (the document's view has a block selected and ...).
+bool CanClearWater(const TScenarioDocument& document);
+bool CanPaste(const TScenarioDocument& document, const TCopyBuffer& buffer);
 
 // Removes the visible objects overlapping the block (not waypoints nor cell triggers) and repeats
 // the template over it from its top-left corner (cells under holes of the template keep theirs).
@@ -55,7 +55,7 @@ void FillOverlay(TScenarioDocument& document, int32_t type);
 // The block becomes the playable rectangle (within columns and rows 1..126).
 void SetBounds(TScenarioDocument& document);
 // Copies the block's ground and its visible objects (not waypoints nor cell triggers).
-void Copy(const TScenario& scenario, int32_t visibleMask, TCopyBuffer& buffer);
+void Copy(const TScenarioDocument& document, int32_t visibleMask, TCopyBuffer& buffer);
 // Pastes the buffer at the block's top-left cell, whole or clipped to the block; the block is
 // deselected.
 void Paste(TScenarioDocument& document, const TCopyBuffer& buffer, bool clip);

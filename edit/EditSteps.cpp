@@ -7,7 +7,7 @@
 #include "scenario/Scenario.h"
 
 void MarkObjectsChanged(TScenario& scenario) {
-  scenario.RadarDirty = true;
+  scenario.RadarChanged();
   scenario.FencesDirty = true;
 }
 
@@ -16,7 +16,7 @@ void TCellsStep::Undo(TScenario& scenario) {
     scenario.Templates[static_cast<size_t>(it->cell)] = it->beforeTemplate;
     scenario.Icons[static_cast<size_t>(it->cell)] = it->beforeIcon;
   }
-  scenario.RadarDirty = true;
+  scenario.RadarChanged();
 }
 
 void TCellsStep::Redo(TScenario& scenario) {
@@ -24,7 +24,7 @@ void TCellsStep::Redo(TScenario& scenario) {
     scenario.Templates[static_cast<size_t>(c.cell)] = c.afterTemplate;
     scenario.Icons[static_cast<size_t>(c.cell)] = c.afterIcon;
   }
-  scenario.RadarDirty = true;
+  scenario.RadarChanged();
 }
 
 bool TCellsStep::Merge(TEditStep& later) {
@@ -86,7 +86,7 @@ void TMapRectStep::Set(TScenario& scenario, const TRect& r) {
   scenario.MapY = r.y;
   scenario.MapWidth = r.width;
   scenario.MapHeight = r.height;
-  scenario.RadarDirty = true;
+  scenario.RadarChanged();
 }
 
 TObjectStateStep::TObjectStateStep(TIniObject* object, std::unique_ptr<TIniObject> other)

@@ -110,7 +110,7 @@ TScenarioState::~TScenarioState() {
   for (TIniObject* o : objects_) delete o;
 }
 
-std::unique_ptr<TScenarioState> TScenarioState::Take(TScenario& scenario) {
+std::unique_ptr<TScenarioState> TScenarioState::Take(TScenario& scenario, const TScenarioView& view) {
   auto state = std::make_unique<TScenarioState>();
   TDocumentRecords document = CaptureDocument(scenario.Ini);
   state->sections_ = std::move(document.sections);
@@ -130,12 +130,12 @@ std::unique_ptr<TScenarioState> TScenarioState::Take(TScenario& scenario) {
   state->mapHeight_ = scenario.MapHeight;
   state->theater_ = scenario.Theater;
   state->player_ = scenario.Player;
-  state->selectedWaypoint_ = scenario.SelectedWaypoint;
-  state->selectedCellTrigger_ = scenario.SelectedCellTrigger;
+  state->selectedWaypoint_ = view.SelectedWaypoint;
+  state->selectedCellTrigger_ = view.SelectedCellTrigger;
   return state;
 }
 
-void TScenarioState::PutInto(TScenario& scenario) {
+void TScenarioState::PutInto(TScenario& scenario, TScenarioView& view) {
   RebuildDocument(scenario.Ini, {std::move(sections_), std::move(comments_)});
   sections_.clear();
   comments_.clear();
@@ -161,16 +161,16 @@ void TScenarioState::PutInto(TScenario& scenario) {
   scenario.MapHeight = mapHeight_;
   scenario.Theater = theater_;
   scenario.Player = player_;
-  scenario.SelectedWaypoint = selectedWaypoint_;
-  scenario.SelectedCellTrigger = selectedCellTrigger_;
-  scenario.RadarDirty = true;
+  view.SelectedWaypoint = selectedWaypoint_;
+  view.SelectedCellTrigger = selectedCellTrigger_;
+  scenario.RadarChanged();
   scenario.FencesDirty = true;
   ObjectPictures().SwitchTheater(scenario.Theater);
 }
 
 void TScenarioStateStep::Swap(TScenario& scenario) {
-  std::unique_ptr<TScenarioState> current = TScenarioState::Take(scenario);
-  held_->PutInto(scenario);
+  std::unique_ptr<TScenarioState> current = TScenarioState::Take(scenario, view_);
+  held_->PutInto(scenario, view_);
   held_ = std::move(current);
 }
 
@@ -220,9 +220,9 @@ std::string NewScenarioText() {
   return text;
 }
 
-std::unique_ptr<TScenario> NewScenario(const std::string& fileName, int32_t theater, int32_t& layerMask) {
+std::unique_ptr<TScenario> NewScenario(const std::string& fileName, int32_t theater) {
   std::unique_ptr<TScenario> s =
-      OpenScenarioFromText(NewScenarioText(), fileName.empty() ? NewScenarioFileName : fileName, layerMask);
+      OpenScenarioFromText(NewScenarioText(), fileName.empty() ? NewScenarioFileName : fileName);
   if (!TheaterTypes.InRange(theater)) theater = 0;
   s->Ini.SetIniVariable("Map", "Theater", TheaterTypes.Name(theater));
   s->Theater = theater;
@@ -271,10 +271,12 @@ bool ApplyScenarioText(TScenarioDocument& document, const std::string& shown, co
   if (text == shown) return false;
   TScenario& s = document.Scenario();
   TEditScope scope(document, TextStepName);
-  std::unique_ptr<TScenarioState> before = TScenarioState::Take(s);
-  // The text is what saving wrote, edited: objects keep the order it gives them.
+  std::unique_ptr<TScenarioState> before = TScenarioState::Take(s, document.View());
+  // The text is what saving wrote, edited: objects keep the order it gives them. Loading forgets
+  // the highlights.
   s.GetIni(text, TScenario::TObjectOrder::AsWritten);
-  document.History().Record(std::make_unique<TScenarioStateStep>(std::move(before)));
+  document.View().ClearSelections();
+  document.History().Record(std::make_unique<TScenarioStateStep>(std::move(before), document.View()));
   return true;
 }
 

@@ -61,8 +61,9 @@ private:
 };
 
 // Everything a scenario holds that loading sets: the document, the grids, the objects in their
-// order (owned while they are here), the map rectangle, theater, player, name, title and highlights.
-// Not the view position or the block selection, which belong to the window's work.
+// order (owned while they are here), the map rectangle, theater, player, name, title; and of its
+// view the highlights, which loading clears. Not the view position or the block selection, which
+// belong to the window's work.
 class TScenarioState {
 public:
   TScenarioState() = default;
@@ -72,10 +73,10 @@ public:
 
   // Moves the scenario's state into a new holder: the objects leave the scenario's lists (which
   // are then empty) and belong to the holder; everything else is copied.
-  static std::unique_ptr<TScenarioState> Take(TScenario& scenario);
+  static std::unique_ptr<TScenarioState> Take(TScenario& scenario, const TScenarioView& view);
   // Gives the held state to a scenario whose object lists are empty; the objects belong to the
   // scenario again, in their old order, and the holder is left empty.
-  void PutInto(TScenario& scenario);
+  void PutInto(TScenario& scenario, TScenarioView& view);
 
 private:
   std::vector<TSectionRecords> sections_;
@@ -89,9 +90,10 @@ private:
 };
 
 // The step of text mode: the state before (held) and the scenario's state swap on undo and redo.
+// `view` is the scenario's view, kept beside it for as long as the history.
 class TScenarioStateStep : public TEditStep {
 public:
-  explicit TScenarioStateStep(std::unique_ptr<TScenarioState> held) : held_(std::move(held)) {}
+  TScenarioStateStep(std::unique_ptr<TScenarioState> held, TScenarioView& view) : held_(std::move(held)), view_(view) {}
   void Undo(TScenario& scenario) override { Swap(scenario); }
   void Redo(TScenario& scenario) override { Swap(scenario); }
   int32_t Changes() const override { return TChange::All; }
@@ -99,6 +101,7 @@ public:
 private:
   void Swap(TScenario& scenario);
   std::unique_ptr<TScenarioState> held_;
+  TScenarioView& view_;
 };
 
 // The sections of the house dialog (the twelve house names) and of the basic dialog ("Basic").
@@ -112,7 +115,7 @@ extern const char* const NewScenarioFileName;  // "NewMap1.mpr"
 std::string NewScenarioText();
 // A new scenario from NewScenarioText under fileName (NewScenarioFileName when it is empty), in the
 // theater given (an index into TheaterTypes): [Map] Theater names it and the scenario uses it.
-std::unique_ptr<TScenario> NewScenario(const std::string& fileName, int32_t theater, int32_t& layerMask);
+std::unique_ptr<TScenario> NewScenario(const std::string& fileName, int32_t theater);
 
 namespace edits {
 

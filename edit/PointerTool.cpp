@@ -224,7 +224,7 @@ bool TPointerTool::DeleteAt(int32_t cell, int32_t sub) {
   const std::string name = "Delete " + KindWord(mode);
   if (mode == TEditMode::Templates) {
     edits::SetGround(*d, name, {{cell, 0xFFFF, 0}});
-    s.RadarDirty = true;
+    s.RadarChanged();
     return true;
   }
   TMapObject* o = edits::FindCovering(s, ModeKind(mode), cell, sub);
@@ -241,7 +241,7 @@ bool TPointerTool::DeleteAt(int32_t cell, int32_t sub) {
     host_.RefreshWaypointEntry(*w);
   } else {
     edits::RemoveObject(*d, name, o);
-    s.RadarDirty = true;
+    s.RadarChanged();
   }
   return true;
 }
@@ -264,7 +264,7 @@ void TPointerTool::PlaceTentative(TMapObject* object, int32_t sub) {
   TScenarioDocument* d = host_.Document();
   const int mode = host_.Mode();
   edits::PlaceReplacing(*d, "Place " + KindWord(mode), object, cellNumber_, sub, ModeKind(mode));
-  d->Scenario().RadarDirty = true;
+  d->Scenario().RadarChanged();
 }
 
 // A press or a held move in the current mode places, paints or moves what the mode's list has
@@ -322,7 +322,7 @@ void TPointerTool::PaintOverlayOrSmudge(TScenarioDocument& d, int mode) {
     });
   }
   if (mode == TEditMode::Overlay && IsWallOverlay(t)) s.FencesDirty = true;
-  s.RadarDirty = true;
+  s.RadarChanged();
   host_.RequestScreenRedraw();
   host_.RequestRadarRedraw();
 }
@@ -382,19 +382,19 @@ void TPointerTool::MoveWaypoint(TScenarioDocument& d) {
 // The selected trigger is painted onto the pointer's cell.
 void TPointerTool::PaintCellTrigger(TScenarioDocument& d) {
   TScenario& s = d.Scenario();
-  const std::string trigger = s.SelectedCellTrigger;
+  const std::string trigger = d.View().SelectedCellTrigger;
   if (trigger.empty()) return;
   const int32_t c = cellNumber_;
   const std::string paint = "Paint " + KindWord(TEditMode::CellTriggers);
   TMapObject* o = edits::FindAt(s, c, sub_, TObjectKind::CellTrigger);
   if (!o) {
-    edits::InsertObject(d, paint, new TCellTrigger(c, &s.SelectedCellTrigger, trigger));
+    edits::InsertObject(d, paint, new TCellTrigger(c, trigger));
   } else {
     edits::ChangeObject(d, paint, o, [&trigger](TIniObject& x) {
       static_cast<TCellTrigger&>(x).TriggerName = CutTo(trigger, ObjectNameMax);
     });
   }
-  s.RadarDirty = true;
+  s.RadarChanged();
   host_.RequestScreenRedraw();
   host_.RequestRadarRedraw();
 }
@@ -405,7 +405,7 @@ bool TPointerTool::UndoTentative() {
   TScenarioDocument* d = strokeDocument_ ? strokeDocument_ : host_.Document();
   if (!d) return true;
   d->History().Rollback(d->Scenario());
-  d->Scenario().RadarDirty = true;
+  d->Scenario().RadarChanged();
   return true;
 }
 
@@ -470,7 +470,7 @@ void TPointerTool::MoveTo() {
   s.InsertObject(moved_);
   if (IsWall(*moved_)) s.FencesDirty = true;
   // The radar follows moves too: a radar showing an object where it no longer is looks wrong.
-  s.RadarDirty = true;
+  s.RadarChanged();
   host_.RequestScreenRedraw();
   host_.RequestRadarRedraw();
 }

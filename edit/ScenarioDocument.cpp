@@ -8,7 +8,8 @@
 #include "edit/Selection.h"
 #include "scenario/Scenario.h"
 
-TScenarioDocument::TScenarioDocument(std::unique_ptr<TScenario> scenario) : scenario_(std::move(scenario)) {
+TScenarioDocument::TScenarioDocument(std::unique_ptr<TScenario> scenario)
+    : scenario_(std::move(scenario)), view_(*scenario_) {
   history_.SetScenario(scenario_.get());
   selection_ = std::make_unique<TSelection>(*scenario_, history_);
 }

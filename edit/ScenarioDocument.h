@@ -1,5 +1,6 @@
 #pragma once
-// An open scenario with its undo history: the unit the editor window keeps per open scenario.
+// An open scenario with its undo history and the editor's view of it (scenario/ScenarioView.h): the
+// unit the editor window keeps per open scenario.
 //
 // Every change to the scenario goes through a named operation (edit/ScenarioEdits.h) that records it
 // in History; the views learn of it through the Changed callbacks, with TChange bits. Modified() is
@@ -12,13 +13,15 @@
 #include <vector>
 
 #include "edit/EditHistory.h"
+#include "scenario/ScenarioView.h"
 
 class TScenario;
 class TSelection;
 
 class TScenarioDocument {
 public:
-  // Takes over a loaded scenario; the history starts empty and clean.
+  // Takes over a loaded scenario; the history starts empty and clean, the view at the top-left of the
+  // playable rectangle with nothing highlighted and no block.
   explicit TScenarioDocument(std::unique_ptr<TScenario> scenario);
   ~TScenarioDocument();
   TScenarioDocument(const TScenarioDocument&) = delete;
@@ -26,6 +29,9 @@ public:
 
   TScenario& Scenario() { return *scenario_; }
   const TScenario& Scenario() const { return *scenario_; }
+  // Where the map view stands, what it highlights, the block, the radar picture.
+  TScenarioView& View() { return view_; }
+  const TScenarioView& View() const { return view_; }
   TEditHistory& History() { return history_; }
   const TEditHistory& History() const { return history_; }
   // The map objects selected in this scenario (edit/Selection.h).
@@ -61,6 +67,7 @@ public:
 
 private:
   std::unique_ptr<TScenario> scenario_;
+  TScenarioView view_;
   TEditHistory history_;
   std::string filePath_;
   std::vector<std::pair<int, TListener>> listeners_;

@@ -60,7 +60,7 @@ void SetGround(TScenarioDocument& document, const std::string& name, const std::
     s.Icons[at] = c.icon;
   }
   if (changed.empty()) return;
-  s.RadarDirty = true;
+  s.RadarChanged();
   TEditScope scope(document, name);
   document.History().Record(std::make_unique<TCellsStep>(std::move(changed)));
 }

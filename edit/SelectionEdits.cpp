@@ -195,9 +195,6 @@ void Copy(const TScenarioDocument& document, TObjectClip& clip) {
     if (!copy) continue;
     auto* m = static_cast<TMapObject*>(copy.release());
     clip.Objects.emplace_back(m);
-    // The clip may outlive its scenario: its copies refer to nothing of it.
-    if (m->Kind == TObjectKind::CellTrigger) static_cast<TCellTrigger*>(m)->Highlight = nullptr;
-    if (m->Kind == TObjectKind::WayPoint) static_cast<TWayPoint*>(m)->Highlight = nullptr;
     m->X = o->X - left;
     m->Y = o->Y - top;
     clip.Extent.x = std::max(clip.Extent.x, m->X + std::max(m->SpanX, 0));
@@ -255,8 +252,6 @@ int32_t Paste(TScenarioDocument& document, const TObjectClip& clip, int32_t x, i
     if (home) {
       object.reset(static_cast<TMapObject*>(CloneObject(*copy).release()));
       if (object) MoveTo(*object, cell);
-      if (object && object->Kind == TObjectKind::CellTrigger)
-        static_cast<TCellTrigger&>(*object).Highlight = &s.SelectedCellTrigger;
     } else {
       object = BlockCopy(*copy, cell);
     }

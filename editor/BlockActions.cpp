@@ -41,20 +41,20 @@ TBlockActions::TBlockActions(TOpenScenarios& scenarios, TMapPane& pane, TModePan
 }
 
 bool TBlockActions::BlockSelected() const {
-  const TScenario* s = scenarios_.CurrentScenario();
-  return s && s->BlockSelected;
+  const TScenarioDocument* d = scenarios_.Current();
+  return d && d->View().BlockSelected;
 }
 
 bool TBlockActions::CanPaste() const {
-  const TScenario* s = scenarios_.CurrentScenario();
-  return s && block::CanPaste(*s, copyBuffer_);
+  const TScenarioDocument* d = scenarios_.Current();
+  return d && block::CanPaste(*d, copyBuffer_);
 }
 
 void TBlockActions::EnableBlockItems() {
-  const TScenario* s = scenarios_.CurrentScenario();
-  if (!s) return;
-  const bool b = s->BlockSelected;
-  const bool enabled[] = {b, block::CanClearWater(*s), b && modes_.PreviewMode() == TEditMode::Templates,
+  const TScenarioDocument* d = scenarios_.Current();
+  if (!d) return;
+  const bool b = d->View().BlockSelected;
+  const bool enabled[] = {b, block::CanClearWater(*d), b && modes_.PreviewMode() == TEditMode::Templates,
                           b && modes_.PreviewMode() == TEditMode::Overlay, b, b, CanPaste(), CanPaste(), b};
   for (size_t i = 0; i < items_.size(); ++i) items_[i]->setEnabled(enabled[i]);
 }
@@ -73,8 +73,8 @@ void TBlockActions::ClearToLand() {
 }
 
 void TBlockActions::ClearToWater() {
-  const TScenario* s = scenarios_.CurrentScenario();
-  if (!s || !s->BlockSelected || !block::CanClearWater(*s)) return;
+  const TScenarioDocument* d = scenarios_.Current();
+  if (!d || !d->View().BlockSelected || !block::CanClearWater(*d)) return;
   scenarios_.WithCurrent([this](TScenarioDocument& d) {
     block::Clear(d, editing_.Shapes(), ClearWaterTemplate, pane_.View().VisibleMask);
   });
@@ -104,7 +104,7 @@ void TBlockActions::SetBoundsToBlock() {
 
 void TBlockActions::CopyBlock() {
   if (!BlockSelected()) return;
-  scenarios_.WithCurrent([this](TScenarioDocument& d) { block::Copy(d.Scenario(), pane_.View().VisibleMask, copyBuffer_); });
+  scenarios_.WithCurrent([this](TScenarioDocument& d) { block::Copy(d, pane_.View().VisibleMask, copyBuffer_); });
 }
 
 void TBlockActions::CutBlock() {

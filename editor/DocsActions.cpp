@@ -89,6 +89,6 @@ void TDocsActions::OpenExample(int tag) {
   if (tag < 1 || tag > ExampleCount || scenarios_.Full()) return;
   // Loaded as text read from a file would be, without its final line break.
   std::unique_ptr<TScenario> scenario =
-      OpenScenarioFromText(WithoutFinalLineBreak(ExampleText(tag)), ExampleFileName, scenarios_.LayerMask());
+      OpenScenarioFromText(WithoutFinalLineBreak(ExampleText(tag)), ExampleFileName);
   scenarios_.Add(std::make_unique<TScenarioDocument>(std::move(scenario)));
 }

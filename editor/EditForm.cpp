@@ -58,7 +58,7 @@ TEditForm::TEditForm(TGrData& cache, TEditFormOptions options, QWidget* parent)
   splitter_->onDragEnd = [this] { emit sidePanelWidthChanged(sidePanelWidth_); };
 
   pane_ = new TMapPane(cache_, options_.refreshDelay, mapArea_, sidePanel_);
-  scenarios_ = new TOpenScenarios(pane_->View().VisibleMask, this);
+  scenarios_ = new TOpenScenarios(this);
   // The window shows a scenario before the parts do: they lay themselves out in the space it gives.
   connect(scenarios_, &TOpenScenarios::currentChanged, this, [this](TScenarioDocument* d) { ShowCurrent(d); });
   connect(scenarios_, &TOpenScenarios::currentEdited, this, [this](int32_t changes) {

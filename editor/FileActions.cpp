@@ -130,9 +130,8 @@ bool TFileActions::OpenFromPicker() {
   }
   // The whole name of the chosen line's file: the line itself shows at most 12 characters of it.
   // A file of the picker's list lies in the current directory; that is the scenario's own file.
-  int32_t& layers = scenarios_.LayerMask();
   return problems_.OpenWithMessages(name, fromArchive ? std::string() : ScenarioSavePath("", name), [&] {
-    return fromArchive ? OpenScenarioFromArchive(name, layers) : OpenScenarioFromFile("", name, layers);
+    return fromArchive ? OpenScenarioFromArchive(name) : OpenScenarioFromFile("", name);
   });
 }
 
@@ -147,7 +146,7 @@ bool TFileActions::OpenFile(const std::string& path) {
   if (!dir.empty() && dir.back() != '/') dir += '/';
   const std::string name = p.filename().string();
   return problems_.OpenWithMessages(name, ScenarioSavePath(path, ""),
-                                    [&] { return OpenScenarioFromFile(dir, name, scenarios_.LayerMask()); });
+                                    [&] { return OpenScenarioFromFile(dir, name); });
 }
 
 bool TFileActions::OpenFile(const QString& path) { return OpenFile(QFile::encodeName(path).toStdString()); }
@@ -162,8 +161,7 @@ void TFileActions::NewScenario() {
   QString fileName;
   int theater = 0;
   if (!NewForm().Execute(fileName, theater)) return;
-  scenarios_.Add(std::make_unique<TScenarioDocument>(
-      ::NewScenario(Latin1(fileName), theater, scenarios_.LayerMask())));
+  scenarios_.Add(std::make_unique<TScenarioDocument>(::NewScenario(Latin1(fileName), theater)));
 }
 
 bool TFileActions::ExportMapImage(const std::string& path, std::string& error) {
@@ -173,10 +171,11 @@ bool TFileActions::ExportMapImage(const std::string& path, std::string& error) {
     TScenario& s = d.Scenario();
     const int32_t layers = pane_.View().VisibleMask;
     TMapImageOptions options = WholeMapImage(layers);
-    if (s.BlockSelected) BlockMapImage(layers, s.BlockStart.x, s.BlockStart.y, s.BlockEnd.x, s.BlockEnd.y, options);
+    const TScenarioView& v = d.View();
+    if (v.BlockSelected) BlockMapImage(layers, v.BlockStart.x, v.BlockStart.y, v.BlockEnd.x, v.BlockEnd.y, options);
     options.Grid = pane_.View().Grid;
     TMapView view;
-    const TRawImage* picture = ComposeMapImage(view, s, cache_, options);
+    const TRawImage* picture = ComposeMapImage(view, s, cache_, options, v.Marks());
     if (!picture) {
       error = "Cannot write " + path + ": the map cannot be drawn.";
       return;

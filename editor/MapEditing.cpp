@@ -246,7 +246,7 @@ void TMapEditing::DeleteObjects() {
   if (!current) return;
   EndGestures();
   const int32_t mask = pane_.View().VisibleMask;
-  if (current->Scenario().BlockSelected) {
+  if (current->View().BlockSelected) {
     if (scenarios_.WithCurrent([mask](TScenarioDocument& d) { block::DeleteObjects(d, mask); })) {
       pane_.RequestScreenRedraw();
       pane_.RequestRadarRedraw();
@@ -320,11 +320,11 @@ void TMapEditing::EditObject(TMapObject* object) {
 void TMapEditing::BlockCorner(int32_t column, int32_t row) {
   TScenarioDocument* current = scenarios_.Current();
   if (!current) return;
-  block::SelectCorner(current->Scenario(), column, row);
+  block::SelectCorner(current->View(), column, row);
   pane_.DrawScreen();
 }
 
 void TMapEditing::BlockDeselect() {
   TScenarioDocument* current = scenarios_.Current();
-  if (current && block::Deselect(current->Scenario())) pane_.DrawScreen();
+  if (current && block::Deselect(current->View())) pane_.DrawScreen();
 }

@@ -139,7 +139,7 @@ void TMapPane::Layout() {
 
 void TMapPane::Show(TScenarioDocument* document) {
   // The scenario shown before keeps its view position for when it is shown again.
-  if (shown_) shown_->Scenario().ViewOrigin = {view_.ViewOrigin.x, view_.ViewOrigin.y};
+  if (shown_) shown_->View().ViewOrigin = {view_.ViewOrigin.x, view_.ViewOrigin.y};
   shown_ = document;
   if (!document) {
     StopRedraws();
@@ -149,7 +149,7 @@ void TMapPane::Show(TScenarioDocument* document) {
   UpdateViewSize();
   drawnOrigin_ = QPoint(-1, -1);
   drawnSize_ = QSize(-1, -1);
-  const TPoint origin = document->Scenario().ViewOrigin;
+  const TPoint origin = document->View().ViewOrigin;
   SetScrollPositions(origin.x, origin.y);
 }
 
@@ -189,7 +189,7 @@ void TMapPane::DrawScreen() {
     view_.Frames.push_back({r.X1, r.Y1, r.X2, r.Y2, TMapView::SelectionColour});
   }
   if (selectBox_) view_.Frames.push_back({selectBox_->X1, selectBox_->Y1, selectBox_->X2, selectBox_->Y2, TMapView::SelectBoxColour});
-  if (view_.DrawScreen(shown_->Scenario(), cache_) && view_.ScreenBuffer()) screen_->ShowRawImage(*view_.ScreenBuffer());
+  if (view_.DrawScreen(shown_->Scenario(), shown_->View(), cache_) && view_.ScreenBuffer()) screen_->ShowRawImage(*view_.ScreenBuffer());
 }
 
 void TMapPane::ShowSelectBox(const std::optional<TPixelRect>& box) {
@@ -201,7 +201,7 @@ void TMapPane::ShowSelectBox(const std::optional<TPixelRect>& box) {
 void TMapPane::DrawRadar() {
   radarTimer_->stop();
   if (!shown_ || view_.ViewSize.y < 2) return;
-  if (view_.DrawRadar(shown_->Scenario())) radar_->ShowRawImage(view_.RadarPicture());
+  if (view_.DrawRadar(shown_->Scenario(), shown_->View())) radar_->ShowRawImage(view_.RadarPicture());
 }
 
 void TMapPane::UpdateViewSize() {

@@ -477,6 +477,7 @@ void TModePanel::UpdatePreview() {
   TScenarioDocument* current = scenarios_.Current();
   if (!current) return;
   TScenario& s = current->Scenario();
+  TScenarioView& v = current->View();
   int32_t t = -1;
   if (mode_ >= TEditMode::Templates && mode_ <= TEditMode::Infantry) {
     const QListWidget* list = ModeListBox(mode_);
@@ -485,12 +486,12 @@ void TModePanel::UpdatePreview() {
     t = selectedType_ + 1;
   }
   if (mode_ == previewMode_ && t == selectedType_) return;
-  s.SelectedWaypoint = -1;
-  s.SelectedCellTrigger.clear();
+  v.SelectedWaypoint = -1;
+  v.SelectedCellTrigger.clear();
   if (previewMode_ != mode_) {
     if (previewMode_ == TEditMode::Waypoints) pane_.RequestScreenRedraw();
     if (previewMode_ == TEditMode::CellTriggers) {
-      s.RadarDirty = true;
+      v.RadarDirty = true;
       pane_.RequestScreenRedraw();
       pane_.DrawRadar();
     }
@@ -506,7 +507,7 @@ void TModePanel::UpdatePreview() {
       const auto* w = static_cast<const TWayPoint*>(o);
       if (w->Type == number) {
         selectedType_ = w->Type;
-        s.SelectedWaypoint = w->Type;
+        v.SelectedWaypoint = w->Type;
         pane_.RequestScreenRedraw();
         break;
       }
@@ -515,9 +516,9 @@ void TModePanel::UpdatePreview() {
   }
   if (mode_ == TEditMode::CellTriggers) {
     preview_->hide();
-    s.SelectedCellTrigger = CutTo(UpperCase(SelectedText(ListBox(CellTriggerList))), SelectedCellTriggerMax);
+    v.SelectedCellTrigger = CutTo(UpperCase(SelectedText(ListBox(CellTriggerList))), SelectedCellTriggerMax);
     pane_.RequestScreenRedraw();
-    s.RadarDirty = true;
+    v.RadarDirty = true;
     pane_.DrawRadar();
     return;
   }
@@ -534,13 +535,14 @@ void TModePanel::GoToSelectedWaypoint() {
   TScenarioDocument* current = scenarios_.Current();
   if (!current) return;
   TScenario& s = current->Scenario();
+  TScenarioView& v = current->View();
   const int number = SelectedWaypoint();
   int32_t i = -1;
   while (const TIniObject* o = s.NextObject(TObjectKind::WayPoint, i)) {
     const auto* w = static_cast<const TWayPoint*>(o);
     if (w->Type != number) continue;
     selectedType_ = w->Type;
-    s.SelectedWaypoint = w->Type;
+    v.SelectedWaypoint = w->Type;
     if (w->Cell != -1) {
       pane_.CenterViewOn(w->X, w->Y);
       pane_.RequestScreenRedraw();

@@ -19,8 +19,7 @@ constexpr int MapSizeLimit = 9216;
 
 }  // namespace
 
-TOpenScenarios::TOpenScenarios(int32_t& layerMask, QWidget* dialogParent)
-    : QObject(dialogParent), layerMask_(layerMask), dialogParent_(dialogParent) {
+TOpenScenarios::TOpenScenarios(QWidget* dialogParent) : QObject(dialogParent), dialogParent_(dialogParent) {
   setObjectName("OpenScenarios");
 }
 

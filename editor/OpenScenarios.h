@@ -25,9 +25,8 @@ class TOpenScenarios : public QObject {
 public:
   static constexpr int MaxOpen = 9;
 
-  // `layerMask`: the map view's set of visible kinds, which every scenario opened here is loaded
-  // against (the scenario's radar follows it). `dialogParent`: the window the questions belong to.
-  TOpenScenarios(int32_t& layerMask, QWidget* dialogParent);
+  // `dialogParent`: the window the questions belong to.
+  explicit TOpenScenarios(QWidget* dialogParent);
   ~TOpenScenarios() override;
 
   TScenarioDocument* Current() const { return current_; }
@@ -37,7 +36,6 @@ public:
   // The i-th open scenario (0-based, in opening order), or null.
   TScenarioDocument* At(int i) const;
   bool IsOpen(const TScenarioDocument* document) const;
-  int32_t& LayerMask() { return layerMask_; }
 
   // Takes over a scenario and makes it the current one.
   void Add(std::unique_ptr<TScenarioDocument> document);
@@ -98,7 +96,6 @@ private:
   bool WriteCurrent(TScenarioDocument& d, const std::string& target, const std::string& newName);
   void Changed(TScenarioDocument* document, int32_t changes);
 
-  int32_t& layerMask_;
   QWidget* dialogParent_;
   std::vector<std::unique_ptr<TScenarioDocument>> open_;
   TScenarioDocument* current_ = nullptr;

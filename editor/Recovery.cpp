@@ -214,7 +214,7 @@ std::vector<TRecovery::TLeftFile> TRecovery::FindLeftFiles(TEndedSessions& sessi
 void TRecovery::OpenLeftFile(const TLeftFile& l) {
   std::unique_ptr<TScenario> scenario;
   std::vector<TLintFinding> messages = problems_.GatherLoadMessages([&] {
-    scenario = OpenScenarioFromText(l.record.Text, l.record.FileName, scenarios_.LayerMask());
+    scenario = OpenScenarioFromText(l.record.Text, l.record.FileName);
   });
   auto document = std::make_unique<TScenarioDocument>(std::move(scenario));
   document->History().MarkUnsaved();

@@ -184,7 +184,7 @@ void TSelectionActions::Invert() {
 void TSelectionActions::SelectByDescription() {
   scenarios_.WithCurrent([this](TScenarioDocument& d) {
     TSelectQueryForm form(window_);
-    form.Fill(d.Scenario(), &cache_);
+    form.Fill(d, &cache_);
     if (form.exec() != QDialog::Accepted || scenarios_.Current() != &d) return;
     const std::vector<TMapObject*> found = MatchingObjects(d.Scenario(), form.Query());
     d.Selection().Set(found);

@@ -47,10 +47,9 @@ void CheckModel(const TScenario& s) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TCountingSink sink;
   TScopedMessageSink scoped(&sink);
-  int32_t mask = 0x1FFF;
   std::string saved;
   {
-    TScenario scenario("fuzz.ini", mask);
+    TScenario scenario("fuzz.ini");
     scenario.GetIni(reinterpret_cast<const char*>(data), size);
     CheckModel(scenario);
     saved = scenario.PutIni();
@@ -59,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TCountingSink again;
   {
     TScopedMessageSink scopedAgain(&again);
-    TScenario scenario("fuzz.ini", mask);
+    TScenario scenario("fuzz.ini");
     scenario.GetIni(saved);
     CheckModel(scenario);
   }

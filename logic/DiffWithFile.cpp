@@ -16,14 +16,11 @@ TFileDiff DiffWithFile(const std::string& path, const TScenario& now) {
   const std::filesystem::path p(path);
   std::string directory = p.parent_path().string();
   if (!directory.empty() && directory.back() != '/') directory += '/';
-  // Every layer: the mask only steers the radar picture, which the comparison does not look at. The
-  // scenario refers to it for its whole life.
-  int32_t layers = 0x1FFF;
   TRecordingSink loading;
   std::unique_ptr<TScenario> before;
   {
     TScopedMessageSink quiet(&loading);
-    before = OpenScenarioFromFile(directory, p.filename().string(), layers);
+    before = OpenScenarioFromFile(directory, p.filename().string());
   }
   if (before->Status != ScenarioStatusOk) {
     std::string said;

@@ -55,7 +55,7 @@ std::string THouseMapObject::TriggerLabel() const {
   return ShowTriggerNames && Trigger != NoTriggerName ? Trigger : std::string();
 }
 
-bool THouseMapObject::GetRadarColor(uint8_t& colour) const {
+bool THouseMapObject::GetRadarColor(uint8_t& colour, const TMapMarks&) const {
   colour = ObjectPictures().HouseColour(House, static_cast<uint8_t>(RadarColour));
   return true;
 }

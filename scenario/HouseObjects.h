@@ -29,7 +29,7 @@ public:
   int32_t RadarColour = 0;  // palette index before house remapping
 
   // Shown, RadarColour in the colours of House.
-  bool GetRadarColor(uint8_t& colour) const override;
+  bool GetRadarColor(uint8_t& colour, const TMapMarks& marks) const override;
 
 protected:
   explicit THouseMapObject(int32_t kind) : TMapObject(kind) {}

@@ -5,6 +5,7 @@
 #include "scenario/MapObject.h"
 #include "scenario/ObjectPictures.h"
 #include "scenario/Scenario.h"
+#include "scenario/ScenarioView.h"
 
 namespace {
 
@@ -34,18 +35,15 @@ bool BlockMapImage(int32_t layers, int32_t x1, int32_t y1, int32_t x2, int32_t y
 }
 
 const TRawImage* ComposeMapImage(TMapView& view, TScenario& scenario, const TGrData& cache,
-                                 const TMapImageOptions& options) {
+                                 const TMapImageOptions& options, const TMapMarks& marks) {
   // Put back what the drawing borrows, however it ends.
   struct TRestore {
-    TScenario& scenario;
-    bool blockSelected = scenario.BlockSelected;
     bool triggerNames = ShowTriggerNames;
-    ~TRestore() {
-      scenario.BlockSelected = blockSelected;
-      ShowTriggerNames = triggerNames;
-    }
-  } restore{scenario};
-  scenario.BlockSelected = false;
+    ~TRestore() { ShowTriggerNames = triggerNames; }
+  } restore;
+  TScenarioView drawn;
+  drawn.SelectedWaypoint = marks.Waypoint;
+  drawn.SelectedCellTrigger = marks.CellTrigger;
   view.VisibleMask = 0;
   view.SetVisible(options.Layers, true);
   SetPoint(view.ViewOrigin, options.X, options.Y);
@@ -54,6 +52,6 @@ const TRawImage* ComposeMapImage(TMapView& view, TScenario& scenario, const TGrD
   view.Grid = options.Grid;
   view.GridLines = options.GridLines;
   view.OutlineLabels = options.OutlineLabels;
-  if (!view.DrawScreen(scenario, cache)) return nullptr;
+  if (!view.DrawScreen(scenario, drawn, cache)) return nullptr;
   return view.ScreenBuffer();
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "scenario/MapObject.h"
 #include "scenario/MapView.h"
 
 class TGrData;
@@ -33,7 +34,7 @@ bool BlockMapImage(int32_t layers, int32_t x1, int32_t y1, int32_t x2, int32_t y
 
 // Composes the picture with `view` (its settings are replaced by the options') and returns it (the
 // view's ScreenBuffer), or null when the view cannot be drawn (see TMapView::DrawScreen) or the zoom
-// is no level. The scenario's block selection is not drawn; the program-wide trigger-name switch
-// follows the layers while drawing and is put back afterwards.
+// is no level. No block is drawn; waypoints and cell triggers are highlighted as `marks` say. The
+// program-wide trigger-name switch follows the layers while drawing and is put back afterwards.
 const TRawImage* ComposeMapImage(TMapView& view, TScenario& scenario, const TGrData& cache,
-                                 const TMapImageOptions& options);
+                                 const TMapImageOptions& options, const TMapMarks& marks = TMapMarks());

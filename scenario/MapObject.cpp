@@ -10,7 +10,9 @@ TMapObject::TMapObject(int32_t cell, int32_t type) : TIniObject(0) {
 
 TRawImage* TMapObject::GetImage() const { return nullptr; }
 
-bool TMapObject::GetRadarColor(uint8_t&) const { return false; }
+TRawImage* TMapObject::MarkedImage(const TMapMarks&) const { return GetImage(); }
+
+bool TMapObject::GetRadarColor(uint8_t&, const TMapMarks&) const { return false; }
 
 void TMapObject::UpdateCellXY() {
   X = Cell % MapCells;

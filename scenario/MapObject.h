@@ -7,6 +7,7 @@
 // that the derived fields are computed once, with the picture of the most derived class.
 
 #include <cstdint>
+#include <string>
 
 #include "scenario/IniObject.h"
 #include "scenario/MapPack.h"
@@ -17,6 +18,14 @@ class TRawImage;
 constexpr int32_t CellPixels = 24;
 // The highest cell number.
 constexpr int32_t LastCellNumber = MapCells * MapCells - 1;
+
+// What the map and the radar show marked, in the highlight colour: the waypoint and the cell triggers
+// of the trigger the editor has selected. The selection belongs to the editor's view of a scenario;
+// the drawing passes it to the objects.
+struct TMapMarks {
+  int32_t Waypoint = -1;    // the waypoint's number; -1 none
+  std::string CellTrigger;  // the trigger's name upper-cased; empty none
+};
 
 class TMapObject : public TIniObject {
 public:
@@ -32,10 +41,13 @@ public:
   int32_t OffsetY = 0;
   int32_t Type = 0;     // index into the object's type table; a waypoint's number
 
-  // The object's picture (owned by the installed TObjectPictures), or none.
+  // The object's picture (owned by the installed TObjectPictures), or none; nothing marked.
   virtual TRawImage* GetImage() const;
-  // Whether the object shows on the radar, and in which palette index.
-  virtual bool GetRadarColor(uint8_t& colour) const;
+  // The picture as the map shows it with `marks`: GetImage, but a marked waypoint or cell trigger in
+  // the highlight colour.
+  virtual TRawImage* MarkedImage(const TMapMarks& marks) const;
+  // Whether the object shows on the radar with `marks`, and in which palette index.
+  virtual bool GetRadarColor(uint8_t& colour, const TMapMarks& marks) const;
   // X, Y from Cell; spans and offsets 0, then spans from the picture: (w - 1) div 24, (h - 1) div 24.
   virtual void UpdateVars();
   // SortKey := ((Y + SpanY) x 128 + X) x 65536 + Kind; SearchKey := Cell.

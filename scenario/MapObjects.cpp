@@ -40,7 +40,7 @@ TRawImage* TOverlay::GetImage() const {
   return ObjectPictures().OverlayPicture(Type);
 }
 
-bool TOverlay::GetRadarColor(uint8_t& colour) const {
+bool TOverlay::GetRadarColor(uint8_t& colour, const TMapMarks&) const {
   if (Type >= FirstGold && Type < FirstGold + 4)
     colour = RadarGoldColour[Type - FirstGold];
   else if (Type >= FirstGem && Type < FirstGem + 4)
@@ -87,7 +87,7 @@ std::string TSmudge::GetName() const { return SmudgeTypes.ID(Type); }
 
 TRawImage* TSmudge::GetImage() const { return ObjectPictures().SmudgePicture(Type); }
 
-bool TSmudge::GetRadarColor(uint8_t& colour) const {
+bool TSmudge::GetRadarColor(uint8_t& colour, const TMapMarks&) const {
   colour = RadarSmudgeColour;
   return true;
 }
@@ -122,18 +122,18 @@ std::string TTerrain::GetName() const { return TerrainTypes.ID(Type); }
 
 TRawImage* TTerrain::GetImage() const { return ObjectPictures().TerrainPicture(Type); }
 
-bool TTerrain::GetRadarColor(uint8_t& colour) const {
+bool TTerrain::GetRadarColor(uint8_t& colour, const TMapMarks&) const {
   colour = RadarTerrainColour;
   return true;
 }
 
 // --------------------------------------------------------------------------------------------- TWayPoint
 
-TWayPoint::TWayPoint(int32_t cell, const int32_t* highlight, int32_t number) : TMapObject(TObjectKind::WayPoint) {
-  Init(cell, highlight, number);
+TWayPoint::TWayPoint(int32_t cell, int32_t number) : TMapObject(TObjectKind::WayPoint) {
+  Init(cell, number);
 }
 
-TWayPoint::TWayPoint(const std::string& line, const int32_t* highlight) : TMapObject(TObjectKind::WayPoint) {
+TWayPoint::TWayPoint(const std::string& line) : TMapObject(TObjectKind::WayPoint) {
   const TRecordFields record(line);
   int32_t cell = 0;
   int32_t number = 0;
@@ -142,12 +142,11 @@ TWayPoint::TWayPoint(const std::string& line, const int32_t* highlight) : TMapOb
   if (cell < 0 || cell > LastCellNumber) cell = -1;
   ErrorCode = TParseError::Number;
   if (!NumberIn(record.Name(), 0, LastWaypoint, number)) return;
-  Init(cell, highlight, number);
+  Init(cell, number);
   ErrorCode = TParseError::None;
 }
 
-void TWayPoint::Init(int32_t cell, const int32_t* highlight, int32_t number) {
-  Highlight = highlight;
+void TWayPoint::Init(int32_t cell, int32_t number) {
   SetPlace(cell, number);
   UpdateVars();
   UpdateKey();
@@ -168,32 +167,33 @@ std::string TWayPoint::GetName() const {
 
 TRawImage* TWayPoint::GetImage() const {
   if (Cell == -1) return nullptr;
-  const bool selected = Highlight != nullptr && *Highlight == Type;
-  return ObjectPictures().WaypointPicture(Type, selected ? HighlightColour : WaypointColour);
+  return ObjectPictures().WaypointPicture(Type, WaypointColour);
+}
+
+TRawImage* TWayPoint::MarkedImage(const TMapMarks& marks) const {
+  if (Cell == -1) return nullptr;
+  return ObjectPictures().WaypointPicture(Type, marks.Waypoint == Type ? HighlightColour : WaypointColour);
 }
 
 // ------------------------------------------------------------------------------------------ TCellTrigger
 
-TCellTrigger::TCellTrigger(int32_t cell, const std::string* highlight, const std::string& triggerName)
-    : TMapObject(TObjectKind::CellTrigger) {
-  Init(cell, highlight, triggerName);
+TCellTrigger::TCellTrigger(int32_t cell, const std::string& triggerName) : TMapObject(TObjectKind::CellTrigger) {
+  Init(cell, triggerName);
 }
 
-TCellTrigger::TCellTrigger(const std::string& line, const std::string* highlight)
-    : TMapObject(TObjectKind::CellTrigger) {
+TCellTrigger::TCellTrigger(const std::string& line) : TMapObject(TObjectKind::CellTrigger) {
   const TRecordFields record(line);
   int32_t cell = 0;
   ErrorCode = TParseError::Position;
   if (!IsCellText(record.Name(), cell)) return;
   ErrorCode = TParseError::Trigger;
   if (record.Value().empty()) return;
-  Init(cell, highlight, record.Value());
+  Init(cell, record.Value());
   ErrorCode = TParseError::None;
 }
 
-void TCellTrigger::Init(int32_t cell, const std::string* highlight, const std::string& triggerName) {
+void TCellTrigger::Init(int32_t cell, const std::string& triggerName) {
   TriggerName = CutTo(triggerName, ObjectNameMax);
-  Highlight = highlight;
   SetPlace(cell, 0);
   UpdateVars();
   UpdateKey();
@@ -205,16 +205,21 @@ void TCellTrigger::IniLine(std::string& name, size_t nameCapacity, size_t valueC
 
 std::string TCellTrigger::GetName() const { return TriggerName; }
 
-bool TCellTrigger::Highlighted() const { return Highlight != nullptr && UpperCase(TriggerName) == *Highlight; }
+bool TCellTrigger::Marked(const TMapMarks& marks) const { return UpperCase(TriggerName) == marks.CellTrigger; }
 
 TRawImage* TCellTrigger::GetImage() const {
   if (Cell == -1) return nullptr;
-  const uint8_t colour = Highlighted() ? HighlightColour : CellTriggerColour;
+  return ObjectPictures().CellTriggerPicture(ShowTriggerNames ? TriggerName : std::string(), CellTriggerColour);
+}
+
+TRawImage* TCellTrigger::MarkedImage(const TMapMarks& marks) const {
+  if (Cell == -1) return nullptr;
+  const uint8_t colour = Marked(marks) ? HighlightColour : CellTriggerColour;
   return ObjectPictures().CellTriggerPicture(ShowTriggerNames ? TriggerName : std::string(), colour);
 }
 
-bool TCellTrigger::GetRadarColor(uint8_t& colour) const {
-  if (!Highlighted()) return false;
+bool TCellTrigger::GetRadarColor(uint8_t& colour, const TMapMarks& marks) const {
+  if (!Marked(marks)) return false;
   colour = HighlightColour;
   return true;
 }

@@ -27,7 +27,7 @@ public:
   std::string GetName() const override;  // the overlay ID
   TRawImage* GetImage() const override;
   // Walls and others 14; GOLD01..GOLD04 83, 82, 81, 80; GEM01..GEM04 211..214.
-  bool GetRadarColor(uint8_t& colour) const override;
+  bool GetRadarColor(uint8_t& colour, const TMapMarks& marks) const override;
 };
 
 // [SMUDGE] cell=ID,cell,state
@@ -42,7 +42,7 @@ public:
   void IniLine(std::string& name, size_t nameCapacity, size_t valueCapacity, std::string& value) const override;
   std::string GetName() const override;
   TRawImage* GetImage() const override;
-  bool GetRadarColor(uint8_t& colour) const override;  // shown, colour 0
+  bool GetRadarColor(uint8_t& colour, const TMapMarks& marks) const override;  // shown, colour 0
 
 private:
   void Init(int32_t cell, int32_t state, int32_t type);
@@ -58,47 +58,45 @@ public:
   void IniLine(std::string& name, size_t nameCapacity, size_t valueCapacity, std::string& value) const override;
   std::string GetName() const override;
   TRawImage* GetImage() const override;
-  bool GetRadarColor(uint8_t& colour) const override;  // shown, colour 127
+  bool GetRadarColor(uint8_t& colour, const TMapMarks& marks) const override;  // shown, colour 127
 };
 
 // [Waypoints] number=cell. The number is kept in Type; an unplaced waypoint has cell -1 and writes no
-// record. `highlight` refers to the scenario's SelectedWaypoint (null: never highlighted).
+// record. Marked when its number is the marks' waypoint.
 class TWayPoint : public TMapObject {
 public:
-  TWayPoint(int32_t cell, const int32_t* highlight, int32_t number);
+  TWayPoint(int32_t cell, int32_t number);
   // Codes: 1 the value is a number (outside 0..16383 it becomes cell -1); 3 the name is 0..99.
-  TWayPoint(const std::string& line, const int32_t* highlight);
-
-  const int32_t* Highlight = nullptr;
+  explicit TWayPoint(const std::string& line);
 
   void IniLine(std::string& name, size_t nameCapacity, size_t valueCapacity, std::string& value) const override;
   // The number right-aligned in two characters, two blanks, "(X, Y)".
   std::string GetName() const override;
   TRawImage* GetImage() const override;
+  TRawImage* MarkedImage(const TMapMarks& marks) const override;
 
 private:
-  void Init(int32_t cell, const int32_t* highlight, int32_t number);
+  void Init(int32_t cell, int32_t number);
 };
 
-// [CellTriggers] cell=trigger name. `highlight` refers to the scenario's SelectedCellTrigger, which the
-// editor holds upper-cased (null: never highlighted).
+// [CellTriggers] cell=trigger name. Marked when its trigger name upper-cased is the marks' trigger.
 class TCellTrigger : public TMapObject {
 public:
-  TCellTrigger(int32_t cell, const std::string* highlight, const std::string& triggerName);
+  TCellTrigger(int32_t cell, const std::string& triggerName);
   // Codes: 1 name is a cell; 6 the value is not empty.
-  TCellTrigger(const std::string& line, const std::string* highlight);
+  explicit TCellTrigger(const std::string& line);
 
   std::string TriggerName;  // at most 20 characters
-  const std::string* Highlight = nullptr;
 
   void IniLine(std::string& name, size_t nameCapacity, size_t valueCapacity, std::string& value) const override;
   std::string GetName() const override;  // TriggerName
   TRawImage* GetImage() const override;
-  // Shown in colour 5 when TriggerName upper-cased equals the highlighted name; otherwise not shown.
-  bool GetRadarColor(uint8_t& colour) const override;
-  // TriggerName upper-cased equals the highlighted name.
-  bool Highlighted() const;
+  TRawImage* MarkedImage(const TMapMarks& marks) const override;
+  // Shown in colour 5 when marked; otherwise not shown.
+  bool GetRadarColor(uint8_t& colour, const TMapMarks& marks) const override;
+  // TriggerName upper-cased equals the marks' trigger.
+  bool Marked(const TMapMarks& marks) const;
 
 private:
-  void Init(int32_t cell, const std::string* highlight, const std::string& triggerName);
+  void Init(int32_t cell, const std::string& triggerName);
 };

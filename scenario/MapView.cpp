@@ -12,6 +12,7 @@
 #include "scenario/MapObject.h"
 #include "scenario/ObjectPictures.h"
 #include "scenario/Scenario.h"
+#include "scenario/ScenarioView.h"
 
 namespace {
 
@@ -243,7 +244,7 @@ void TMapView::SetVisible(int32_t bits, bool on) {
   ShowTriggerNames = (VisibleMask & TObjectKind::TriggerNames) != 0;
 }
 
-bool TMapView::DrawScreen(TScenario& scenario, const TGrData& cache) {
+bool TMapView::DrawScreen(TScenario& scenario, const TScenarioView& scenarioView, const TGrData& cache) {
   const int32_t width = ViewSize.x, height = ViewSize.y;
   const int32_t percent = ZoomPercent();
   const int32_t up = Magnification(percent), down = Shrinking(percent);
@@ -272,11 +273,11 @@ bool TMapView::DrawScreen(TScenario& scenario, const TGrData& cache) {
   if (originX < 0 || originY < 0 || originX + width > MapPixels || originY + height > MapPixels) screen_->Fill(0);
 
   DrawGround(scenario, cache);
-  DrawObjects(scenario);
+  DrawObjects(scenario, scenarioView.Marks());
   if (Grid) DrawGrid(scenario);
   DrawLabels();
   DrawBounds(scenario);
-  if (scenario.BlockSelected) DrawBlock(scenario);
+  if (scenarioView.BlockSelected) DrawBlock(scenario, scenarioView.BlockStart, scenarioView.BlockEnd);
   DrawFrames();
   for (int32_t f = up; f > 1; f /= 2) Magnify2x(*screen_);
   return true;
@@ -399,7 +400,7 @@ void TMapView::DrawGroundShrunk(const TScenario& scenario, const TGrData& cache)
   }
 }
 
-void TMapView::DrawObjects(const TScenario& scenario) {
+void TMapView::DrawObjects(const TScenario& scenario, const TMapMarks& marks) {
   TRawImage& screen = *screen_;
   labels_.clear();
   const bool apart = shrink_ > 1 || OutlineLabels;
@@ -417,7 +418,7 @@ void TMapView::DrawObjects(const TScenario& scenario) {
         mapObject->Y > lastRow_ || int64_t{mapObject->Y} + mapObject->SpanY < firstRow_)
       continue;
     catcher.Clear();
-    const TRawImage* picture = mapObject->GetImage();
+    const TRawImage* picture = mapObject->MarkedImage(marks);
     if (!picture) continue;
     const int64_t mapX = int64_t{mapObject->X} * CellPixels - ViewOrigin.x + mapObject->OffsetX;
     const int64_t mapY = int64_t{mapObject->Y} * CellPixels - ViewOrigin.y + mapObject->OffsetY;
@@ -476,11 +477,11 @@ void TMapView::DrawBounds(const TScenario& scenario) {
   HorizontalLine(screen, bottom, 0, w - 1, BoundsColour);
 }
 
-void TMapView::DrawBlock(const TScenario& scenario) {
+void TMapView::DrawBlock(const TScenario& scenario, TPoint start, TPoint end) {
   TRawImage& screen = *screen_;
   const uint8_t colour = scenario.Theater == SnowTheater ? SnowBlockColour : BlockColour;
-  const int64_t x1 = scenario.BlockStart.x, y1 = scenario.BlockStart.y;
-  const int64_t x2 = scenario.BlockEnd.x, y2 = scenario.BlockEnd.y;
+  const int64_t x1 = start.x, y1 = start.y;
+  const int64_t x2 = end.x, y2 = end.y;
   const int32_t k = shrink_;
   const int64_t left = FloorDiv(x1 * CellPixels - ViewOrigin.x, k);
   const int64_t right = FloorDiv((x2 + 1) * CellPixels - ViewOrigin.x - 1, k);
@@ -514,11 +515,11 @@ void TMapView::DrawFrames() {
   }
 }
 
-bool TMapView::DrawRadar(TScenario& scenario) {
+bool TMapView::DrawRadar(const TScenario& scenario, TScenarioView& scenarioView) {
   if (ViewSize.y < 2) return false;
-  scenario.UpdateRadar();
+  scenarioView.UpdateRadar(scenario, VisibleMask);
   radar_.SetSize(ScenarioMapSize, ScenarioMapSize);
-  std::memcpy(radar_.Pixels(), scenario.RadarImage.data(), scenario.RadarImage.size());
+  std::memcpy(radar_.Pixels(), scenarioView.RadarImage.data(), scenarioView.RadarImage.size());
   const int64_t left = FloorDiv(ViewOrigin.x, CellPixels);
   const int64_t top = FloorDiv(ViewOrigin.y, CellPixels);
   const int64_t right = FloorDiv(int64_t{ViewOrigin.x} + ViewSize.x - 1, CellPixels);

@@ -4,9 +4,11 @@
 // command-line renderer uses one to write whole maps.
 //
 // DrawScreen composes the part of a scenario the view shows into ScreenBuffer, an 8-bit picture in
-// the image cache's palette: the terrain tiles, the visible objects in drawing order, grid dots,
-// the map bounds, the block selection with its labels, the frames, and the zoom level's scaling.
-// DrawRadar composes the scenario's radar picture with the view's rectangle on it.
+// the image cache's palette: the terrain tiles, the visible objects in drawing order (highlighted as
+// the scenario's TScenarioView marks them), grid dots, the map bounds, the block selected in the
+// TScenarioView with its labels, the frames, and the zoom level's scaling.
+// DrawRadar composes the radar picture kept in the scenario's TScenarioView with the view's rectangle
+// on it.
 //
 // Geometry: the map is 128 x 128 cells of 24 x 24 map pixels. ViewOrigin is the map pixel at the
 // top-left of the view, ViewSize its size in map pixels. At a zoom level of 200 % or 400 % each map
@@ -21,8 +23,8 @@
 // 100 % and above; below 100 %, and at every level with OutlineLabels, they are drawn after the
 // objects in outlined text (graphics/TextDrawing.h) at the places the pictures would have them.
 //
-// The view reads the scenario (UpdateFences and UpdateRadar update its derived state) and the image
-// cache; it changes nothing else of either. Pictures come from the objects' GetImage, i.e. from the
+// The view reads the scenario (UpdateFences updates its derived state) and the image cache; it changes
+// nothing else of either. Pictures come from the objects' GetImage, i.e. from the
 // installed TObjectPictures.
 
 #include <array>
@@ -35,6 +37,8 @@
 
 class TGrData;
 class TScenario;
+struct TMapMarks;
+struct TScenarioView;
 
 class TMapView {
 public:
@@ -71,9 +75,8 @@ public:
   bool GridLines = false;
   // Labels in outlined text at every level (below 100 % they always are).
   bool OutlineLabels = false;
-  // Object kinds drawn (kind bits), plus bit 4096 mirroring the trigger-name switch (SetVisible).
-  // A scenario shown in this view is constructed with a reference to it as its layer mask, so that
-  // its radar follows the same kinds.
+  // Object kinds drawn (kind bits), plus bit 4096 mirroring the trigger-name switch (SetVisible); the
+  // radar shows the same kinds.
   int32_t VisibleMask = DefaultVisibleMask;
 
   // Rectangles framed over the picture after the objects (the editor's selection): map pixels,
@@ -112,16 +115,17 @@ public:
   void SetVisible(int32_t bits, bool on);
 
   // Composes the view of `scenario` into ScreenBuffer: UpdateFences, the buffer grown to the view
-  // (never shrunk), ground, objects, grid, map bounds, block selection, magnification. False, with
+  // (never shrunk), ground, objects (with the marks of `scenarioView`), grid, map bounds, the block
+  // of `scenarioView` when one is selected, magnification. ViewOrigin is this view's own. False, with
   // nothing drawn and the buffer unchanged, when the view height is below 2 or a dimension is
   // negative or beyond MaxViewExtent (beyond MaxViewExtent x k at 1/k). The cache's current theater
   // is used as it is (loading a scenario switches it).
-  bool DrawScreen(TScenario& scenario, const TGrData& cache);
+  bool DrawScreen(TScenario& scenario, const TScenarioView& scenarioView, const TGrData& cache);
 
-  // Composes RadarPicture: the scenario's radar picture (UpdateRadar first, with the scenario's own
-  // layer mask) and the view rectangle in colour 15. False, with RadarPicture unchanged, when the view
-  // height is below 2.
-  bool DrawRadar(TScenario& scenario);
+  // Composes RadarPicture: the radar picture of `scenarioView` (its UpdateRadar first, with
+  // VisibleMask) and the view rectangle in colour 15. False, with RadarPicture unchanged, when the
+  // view height is below 2.
+  bool DrawRadar(const TScenario& scenario, TScenarioView& scenarioView);
 
   // The last composed pictures (none before the first DrawScreen). The buffer's Width and Height are
   // those of the last picture; its capacity is that of the largest view so far.
@@ -137,11 +141,11 @@ private:
   const TRawImage& CellTile(const TScenario& scenario, const TGrData& cache, int32_t c, int32_t r,
                             int64_t* slot = nullptr);
   void DrawGroundShrunk(const TScenario& scenario, const TGrData& cache);
-  void DrawObjects(const TScenario& scenario);
+  void DrawObjects(const TScenario& scenario, const TMapMarks& marks);
   void DrawLabels();
   void DrawGrid(const TScenario& scenario);
   void DrawBounds(const TScenario& scenario);
-  void DrawBlock(const TScenario& scenario);
+  void DrawBlock(const TScenario& scenario, TPoint start, TPoint end);
   void DrawFrames();
 
   // The visible cell range of the view being drawn (the last ones limited to 127, the first ones

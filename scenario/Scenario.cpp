@@ -35,8 +35,7 @@ bool IsPlainFileName(const std::string& name) {
 
 }  // namespace
 
-TScenario::TScenario(const std::string& fileName, int32_t& layerMask)
-    : FileName(Trim(fileName).substr(0, ScenarioFileNameMax)), LayerMask(layerMask) {
+TScenario::TScenario(const std::string& fileName) : FileName(Trim(fileName).substr(0, ScenarioFileNameMax)) {
   // The object lists grow with the file: a flood of map objects must not crowd out the mission's
   // triggers, team types, waypoints and cell triggers loaded after them.
   Objects.SetMaxSize(LargeCollectSize);
@@ -53,13 +52,11 @@ void TScenario::GetIni(const char* text, size_t length, TObjectOrder order) {
   LoadOverlays();
   ReadScenarioName();
   ReadMapRectangle();
-  SetViewOrigin();
   ReadTheater();
   if (Theater != IndoorTheater) ClearTemplate255(Templates);
   ObjectPictures().SwitchTheater(Theater);
   ReadPlayer();
   StoreWaypointDefaults();
-  ClearSelections();
   std::unordered_map<const TIniObject*, int32_t> numbers;
   LoadObjects(numbers);
   RemoveDigest();
@@ -152,8 +149,6 @@ void TScenario::ReadMapRectangle() {
   MapHeight = Clamp(Ini.GetIniValue(MapSection, "Height", MapEnd - MapY), MapExtentMin, MapEnd - MapY);
 }
 
-void TScenario::SetViewOrigin() { SetPoint(ViewOrigin, MapX * CellPixels, MapY * CellPixels); }
-
 // A theater name that is not in the table (the default "TEMPERATE" among them) gives theater 0.
 void TScenario::ReadTheater() {
   Theater = Max(TheaterTypes.IndexByName(Ini.GetIniVariable(MapSection, "Theater", DefaultTheater)), 0);
@@ -173,17 +168,12 @@ void TScenario::StoreWaypointDefaults() {
   for (int32_t i = 0; i < ScenarioWaypointCount; ++i) Ini.GetIniVariable(WaypointsSection, IntText(i), UnplacedWaypoint);
 }
 
-void TScenario::ClearSelections() {
-  SelectedWaypoint = -1;
-  SelectedCellTrigger.clear();
-}
-
 void TScenario::RemoveDigest() {
   Ini.RemoveSection(DigestSection);
 }
 
 void TScenario::MarkDirty() {
-  RadarDirty = true;
+  RadarChanged();
   FencesDirty = true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The open scenario: the INI document it was read from, its terrain grids, the map rectangle, the
-// theater and player, and the state the editor window keeps with it.
+// theater and player. The editor's view of it (scroll position, highlights, block, radar picture) is
+// kept beside it (scenario/ScenarioView.h).
 //
 // GetIni turns INI text into the model and PutIni turns the model back into text; Save writes that
 // text to disk. Every section of the file stays in the document in file order; the model takes over
@@ -34,7 +35,6 @@ constexpr int32_t ScenarioCellCount = ScenarioMapSize * ScenarioMapSize;
 constexpr size_t ScenarioFileNameMax = 20;
 constexpr size_t ScenarioNameMax = 80;
 constexpr size_t ScenarioTitleMax = 100;
-constexpr size_t SelectedCellTriggerMax = 20;
 
 // Initial capacity and growth step of the object lists.
 constexpr int32_t ScenarioObjectsLimit = 1000;
@@ -46,8 +46,8 @@ constexpr int32_t ScenarioWaypointCount = 100;
 class TScenario : public TObject {
 public:
   // The plain construction: every field at its initial value; `fileName` trimmed of blanks at both
-  // ends and cut to 20 characters. The scenario keeps the reference to the editor's layer mask.
-  TScenario(const std::string& fileName, int32_t& layerMask);
+  // ends and cut to 20 characters.
+  explicit TScenario(const std::string& fileName);
   TScenario(const TScenario&) = delete;
   TScenario& operator=(const TScenario&) = delete;
 
@@ -89,13 +89,9 @@ public:
   // FileName + " \"" + ScenarioName + "\"", built at load.
   std::string Title;
   TIni Ini;
-  // Scroll position of the map view in pixels.
-  TPoint ViewOrigin{0, 0};
   // Terrain template and template icon of every cell.
   std::array<uint16_t, ScenarioCellCount> Templates{};
   std::array<uint8_t, ScenarioCellCount> Icons{};
-  // Radar picture, palette indices.
-  std::array<uint8_t, ScenarioCellCount> RadarImage{};
   // Every scenario object, owned, in drawing order; and the same objects by cell, not owned.
   TIniCollection Objects{ScenarioObjectsLimit, ScenarioObjectsDelta};
   TSearchCollection Search{ScenarioObjectsLimit, ScenarioObjectsDelta};
@@ -106,21 +102,16 @@ public:
   int32_t MapHeight = 126;
   // Theater index into TheaterTypes.
   int32_t Theater = 0;
-  // The waypoint the editor highlights (-1 none) and the trigger whose cell triggers it highlights.
-  int32_t SelectedWaypoint = -1;
-  std::string SelectedCellTrigger;
   // [Base] Player as an index into HouseNames.
   int32_t Player = 0;
-  bool RadarDirty = true;
+  // Counts the changes a radar picture shows (RadarChanged); a picture drawn at another count is
+  // out of date.
+  uint64_t RadarRevision = 0;
+  // The walls' connection bits are to be recomputed (UpdateFences).
   bool FencesDirty = true;
-  // The editor window's set of visible object kinds (owned by the window).
-  int32_t& LayerMask;
-  // The layer mask the radar was last drawn with.
-  int32_t RadarLayers = 0;
-  // The editor's block selection.
-  TPoint BlockStart{-1, -1};
-  TPoint BlockEnd{-1, -1};
-  bool BlockSelected = false;
+
+  // The ground, the rectangle or an object changed: radar pictures drawn before are out of date.
+  void RadarChanged() { ++RadarRevision; }
 
   // The object list.
   // The first object after position `index` whose Kind shares a bit with `mask`, index set to its
@@ -142,11 +133,6 @@ public:
   int32_t UpdateBase();
   // Recomputes the connection bits of every wall (when FencesDirty), then clears FencesDirty.
   void UpdateFences();
-  // Redraws RadarImage when RadarDirty is set or LayerMask differs from RadarLayers: the terrain's
-  // radar colours inside the map rectangle, then the radar colour of every visible object over its
-  // footprint clipped to the rectangle, then a frame of colour 15 just outside the rectangle; every
-  // other cell is 0. True when it redrew, false when the picture was up to date.
-  bool UpdateRadar();
   // Number -> name among the triggers / team types: -1 gives the empty name and true; the first in
   // Objects order with that number gives its name cut to `capacity` and true; none: empty and false.
   bool FindTriggerName(int32_t number, std::string& name, size_t capacity = ObjectNameMax) const;
@@ -185,11 +171,9 @@ private:
   void LoadDocument(const char* text, size_t length);
   void ReadScenarioName();
   void ReadMapRectangle();
-  void SetViewOrigin();
   void ReadTheater();
   void ReadPlayer();
   void StoreWaypointDefaults();
-  void ClearSelections();
   void RemoveDigest();
   void MarkDirty();
 

@@ -38,12 +38,8 @@ const std::array<TObjectSection, 11> ObjectSections = {{
     {"UNITS", [](const std::string& l, TScenario&, int32_t) -> TIniObject* { return new TUnit(l); }},
     {"SHIPS", [](const std::string& l, TScenario&, int32_t) -> TIniObject* { return new TVessel(l); }},
     {"INFANTRY", [](const std::string& l, TScenario&, int32_t) -> TIniObject* { return new TInfantry(l); }},
-    {"Waypoints",
-     [](const std::string& l, TScenario& s, int32_t) -> TIniObject* { return new TWayPoint(l, &s.SelectedWaypoint); }},
-    {"CellTriggers",
-     [](const std::string& l, TScenario& s, int32_t) -> TIniObject* {
-       return new TCellTrigger(l, &s.SelectedCellTrigger);
-     }},
+    {"Waypoints", [](const std::string& l, TScenario&, int32_t) -> TIniObject* { return new TWayPoint(l); }},
+    {"CellTriggers", [](const std::string& l, TScenario&, int32_t) -> TIniObject* { return new TCellTrigger(l); }},
     {"Trigs",
      [](const std::string& l, TScenario&, int32_t i) -> TIniObject* {
        auto* t = new TTrigger(l);

@@ -76,13 +76,12 @@ std::string LineValue(std::string value) {
 
 }  // namespace
 
-std::unique_ptr<TScenario> OpenScenarioFromArchive(const std::string& fileName, int32_t& layerMask) {
-  return OpenScenarioFromArchive(GameData().ScenarioMix, fileName, layerMask);
+std::unique_ptr<TScenario> OpenScenarioFromArchive(const std::string& fileName) {
+  return OpenScenarioFromArchive(GameData().ScenarioMix, fileName);
 }
 
-std::unique_ptr<TScenario> OpenScenarioFromArchive(TMixFile* scenarioMix, const std::string& fileName,
-                                                   int32_t& layerMask) {
-  auto scenario = std::make_unique<TScenario>(fileName, layerMask);
+std::unique_ptr<TScenario> OpenScenarioFromArchive(TMixFile* scenarioMix, const std::string& fileName) {
+  auto scenario = std::make_unique<TScenario>(fileName);
   if (!scenarioMix || scenarioMix->Status != TMixFile::StatusOk) {
     scenario->Status = ScenarioStatusNoSource;
     ShowMessage("Can't initialize the scenario " + fileName + ".");
@@ -104,9 +103,8 @@ std::unique_ptr<TScenario> OpenScenarioFromArchive(TMixFile* scenarioMix, const 
   return scenario;
 }
 
-std::unique_ptr<TScenario> OpenScenarioFromFile(const std::string& directory, const std::string& fileName,
-                                                int32_t& layerMask) {
-  auto scenario = std::make_unique<TScenario>(fileName, layerMask);
+std::unique_ptr<TScenario> OpenScenarioFromFile(const std::string& directory, const std::string& fileName) {
+  auto scenario = std::make_unique<TScenario>(fileName);
   const std::string wanted = Trim(fileName);
   if (wanted.size() > ScenarioFileNameMax) {
     // FileName holds the first 20 characters only: reading or later saving under that name would
@@ -129,9 +127,8 @@ std::unique_ptr<TScenario> OpenScenarioFromFile(const std::string& directory, co
   return scenario;
 }
 
-std::unique_ptr<TScenario> OpenScenarioFromText(const std::string& text, const std::string& fileName,
-                                                int32_t& layerMask) {
-  auto scenario = std::make_unique<TScenario>(fileName, layerMask);
+std::unique_ptr<TScenario> OpenScenarioFromText(const std::string& text, const std::string& fileName) {
+  auto scenario = std::make_unique<TScenario>(fileName);
   std::string reason;
   if (!LoadText(*scenario, text.data(), text.size(), reason)) FailRead(*scenario, reason);
   return scenario;

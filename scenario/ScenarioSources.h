@@ -29,9 +29,8 @@ constexpr int32_t ScenarioStatusReadError = 4;
 // No entry named FileName (the scenario's trimmed, cut name): Status 2, "Can't find the scenario
 // <FileName>.". An entry that cannot be read (its data outside the archive, or over
 // MaxDocumentFileSize bytes, as files): Status 4 and the read error message below with the reason.
-std::unique_ptr<TScenario> OpenScenarioFromArchive(const std::string& fileName, int32_t& layerMask);
-std::unique_ptr<TScenario> OpenScenarioFromArchive(TMixFile* scenarioMix, const std::string& fileName,
-                                                   int32_t& layerMask);
+std::unique_ptr<TScenario> OpenScenarioFromArchive(const std::string& fileName);
+std::unique_ptr<TScenario> OpenScenarioFromArchive(TMixFile* scenarioMix, const std::string& fileName);
 
 // From directory + FileName (directory empty for the current one, or ending in '/'). No regular
 // file there: Status 1, "File not found.". A file name longer than the scenario's FileName holds is
@@ -40,8 +39,7 @@ std::unique_ptr<TScenario> OpenScenarioFromArchive(TMixFile* scenarioMix, const 
 // fails: Status 4 and "There is was error reading data from the <FileName> file: <reason>", the
 // reason as ReadWholeFile gives it (for a file over the limit, FileTooLargeReason) or that memory
 // ran out.
-std::unique_ptr<TScenario> OpenScenarioFromFile(const std::string& directory, const std::string& fileName,
-                                                int32_t& layerMask);
+std::unique_ptr<TScenario> OpenScenarioFromFile(const std::string& directory, const std::string& fileName);
 
 // Why loading would refuse a scenario text of `size` bytes from a file or the archive (it is over
 // MaxDocumentFileSize: FileTooLargeReason's text); empty when it would read it. For saving and
@@ -49,8 +47,7 @@ std::unique_ptr<TScenario> OpenScenarioFromFile(const std::string& directory, co
 std::string ScenarioLoadRefusal(uint64_t size);
 
 // From text in memory (a new scenario, an example).
-std::unique_ptr<TScenario> OpenScenarioFromText(const std::string& text, const std::string& fileName,
-                                                int32_t& layerMask);
+std::unique_ptr<TScenario> OpenScenarioFromText(const std::string& text, const std::string& fileName);
 
 // The names looked up in the scenario archive, ".ini" appended, in the picker's order: for each of
 // the prefixes a, u, g, m, then ma .. mz, then the empty prefix; for n = 0 .. 199; for each variant

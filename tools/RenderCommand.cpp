@@ -16,6 +16,7 @@
 #include "scenario/MapView.h"
 #include "scenario/ObjectPictures.h"
 #include "scenario/Scenario.h"
+#include "scenario/ScenarioView.h"
 #include "logic/ScenarioDiff.h"
 #include "tools/DiffMarks.h"
 #include "graphics/PngWriter.h"
@@ -149,10 +150,10 @@ bool ParseOptions(const TToolArgs& args, TRenderOptions& o, std::ostream& err) {
 
 // Loads the scenario from a file, or with "mix:NAME" from the scenario archive as the editor opens
 // an archive scenario (its messages when the archive is not usable or has no such entry).
-bool LoadScenario(const std::string& source, TGameData& data, TScenario*& out, int32_t& mask, std::ostream& err) {
+bool LoadScenario(const std::string& source, TGameData& data, TScenario*& out, std::ostream& err) {
   if (source.rfind(MixPrefix, 0) == 0) {
     const std::string name = source.substr(std::strlen(MixPrefix));
-    out = new TScenario(name, mask);
+    out = new TScenario(name);
     TMixFile* mix = data.ScenarioMix;
     if (!mix || mix->Status != TMixFile::StatusOk) {
       ShowMessage("Can't initialize the scenario " + name + ".");
@@ -176,7 +177,7 @@ bool LoadScenario(const std::string& source, TGameData& data, TScenario*& out, i
     out->GetIni(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     return true;
   }
-  out = new TScenario(std::filesystem::path(source).filename().string(), mask);
+  out = new TScenario(std::filesystem::path(source).filename().string());
   std::string text, error;
   if (!ReadWholeFile(source, text, &error)) {
     err << "velkor-tool " << CommandName << ": cannot read " << source << ": " << error << '\n';
@@ -213,9 +214,8 @@ int Render(const TToolArgs& args, std::ostream&, std::ostream& err) {
   TMapView view;
   view.VisibleMask = 0;
   view.SetVisible(o.layers, true);
-  // The scenario refers to the view's mask, as an open scenario refers to the editor window's.
   TScenario* loaded = nullptr;
-  const bool ok = LoadScenario(o.scenario, set.Data, loaded, view.VisibleMask, err);
+  const bool ok = LoadScenario(o.scenario, set.Data, loaded, err);
   std::unique_ptr<TScenario> scenario(loaded);
   if (!ok) return 2;
 
@@ -242,7 +242,8 @@ int Render(const TToolArgs& args, std::ostream&, std::ostream& err) {
   }
   if (!WritePicture(o.output, *picture, err)) return 2;
   if (!o.radar.empty()) {
-    view.DrawRadar(*scenario);
+    TScenarioView radar(*scenario);
+    view.DrawRadar(*scenario, radar);
     if (!WritePicture(o.radar, view.RadarPicture(), err)) return 2;
   }
   return 0;

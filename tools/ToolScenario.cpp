@@ -5,15 +5,8 @@
 
 #include "core/ReadWholeFile.h"
 
-namespace {
-
-// Every object kind and the trigger names: the editor's mask with all layers visible.
-constexpr int32_t AllLayers = 0x1FFF;
-
-}  // namespace
-
 TToolScenario::TToolScenario(const std::string& path)
-    : path_(path), mask_(AllLayers), scenario_(std::filesystem::path(path).filename().string(), mask_) {}
+    : path_(path), scenario_(std::filesystem::path(path).filename().string()) {}
 
 bool TToolScenario::Load(const std::string& command, std::ostream& err) {
   std::string text;

@@ -1,6 +1,6 @@
 #pragma once
 // A scenario file opened for a command of velkor-tool as the editor opens one: the scenario's file
-// name is the path's last component, and every object kind and the trigger names are visible.
+// name is the path's last component.
 
 #include <cstdint>
 #include <iosfwd>
@@ -23,6 +23,5 @@ public:
 
 private:
   std::string path_;
-  int32_t mask_;  // the layer mask the scenario refers to
   TScenario scenario_;
 };

@@ -18,7 +18,7 @@ TDemoRig::TDemoRig(const std::string& name) {
   cache = std::make_unique<TGrData>(GameData());
   pictures = std::make_unique<TImageCachePictures>(*cache);
   SetObjectPictures(pictures.get());
-  auto s = OpenScenarioFromArchive(name, mask);
+  auto s = OpenScenarioFromArchive(name);
   EXPECT_EQ(s->Status, 0);
   host = std::make_unique<TFakeHost>(std::move(s));
   host->realShapes = pictures.get();

@@ -7,7 +7,7 @@
 namespace edittest {
 
 TSmallDoc::TSmallDoc(const std::string& theater) {
-  auto scenario = std::make_unique<TScenario>("small.ini", mask);
+  auto scenario = std::make_unique<TScenario>("small.ini");
   std::string text = SmallScenarioText();
   text.replace(text.find("TEMPERATE"), 9, theater);
   // The first tank carries the trigger, so that pasting shows what keeps it.

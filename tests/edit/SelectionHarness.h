@@ -15,7 +15,6 @@
 namespace edittest {
 
 struct TSmallDoc {
-  int32_t mask = 0x13FF;
   TRecordingSink messages;
   TScopedMessageSink scoped{&messages};
   std::unique_ptr<TScenarioDocument> doc;

@@ -33,13 +33,12 @@ const char* const Mission =
     "[TeamTypes]\r\nstrike=2,0,7,0,0,-1,0,1,3TNK:2,1,0:1\r\nguards=1,0,5,1,1,-1,-1,1,E1:2,0\r\n";
 
 struct Doc {
-  int32_t mask = 0x13FF;
   TRecordingSink messages;
   TScopedMessageSink scoped{&messages};
   std::unique_ptr<TScenarioDocument> doc;
   std::vector<int32_t> announced;
   explicit Doc(const std::string& text = Mission) {
-    auto s = std::make_unique<TScenario>("ai.ini", mask);
+    auto s = std::make_unique<TScenario>("ai.ini");
     s->GetIni(text);
     messages.Clear();
     doc = std::make_unique<TScenarioDocument>(std::move(s));

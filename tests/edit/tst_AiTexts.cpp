@@ -19,12 +19,11 @@ namespace {
 using Lines = std::vector<std::string>;
 
 struct Loaded {
-  int32_t mask = 0x13FF;
   TRecordingSink messages;
   TScopedMessageSink scoped{&messages};
   std::unique_ptr<TScenario> s;
   explicit Loaded(const std::string& sections) {
-    s = std::make_unique<TScenario>("ai.ini", mask);
+    s = std::make_unique<TScenario>("ai.ini");
     s->GetIni("[Map]\r\nX=1\r\nY=1\r\nWidth=62\r\nHeight=62\r\n\r\n" + sections);
   }
 };

@@ -15,23 +15,23 @@ std::pair<int32_t, int32_t> P(TPoint p) { return {p.x, p.y}; }
 std::pair<int32_t, int32_t> P(int32_t x, int32_t y) { return {x, y}; }
 
 struct Doc {
-  int32_t mask = 0x13FF;
   TRecordingSink messages;
   TScopedMessageSink scoped{&messages};
   std::unique_ptr<TScenarioDocument> doc;
   TSquareShapes shapes;
   explicit Doc(const std::string& theater = "TEMPERATE") {
-    auto s = std::make_unique<TScenario>("small.ini", mask);
+    auto s = std::make_unique<TScenario>("small.ini");
     std::string text = SmallScenarioText();
     text.replace(text.find("TEMPERATE"), 9, theater);
     s->GetIni(text);
     doc = std::make_unique<TScenarioDocument>(std::move(s));
   }
   TScenario& s() { return doc->Scenario(); }
+  TScenarioView& v() { return doc->View(); }
   void Select(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    s().BlockSelected = false;
-    block::SelectCorner(s(), x1, y1);
-    block::SelectCorner(s(), x2, y2);
+    v().BlockSelected = false;
+    block::SelectCorner(v(), x1, y1);
+    block::SelectCorner(v(), x2, y2);
   }
   int Count(int32_t kind) {
     int n = 0;
@@ -45,7 +45,7 @@ struct Doc {
 
 TEST(BlockCommands, CornersMoveByTheNearerCornerRule) {
   Doc d;
-  TScenario& s = d.s();
+  TScenarioView& s = d.v();
   block::SelectCorner(s, 10, 10);
   EXPECT_EQ(P(s.BlockStart), P(10, 10));
   EXPECT_EQ(P(s.BlockEnd), P(10, 10));
@@ -118,7 +118,7 @@ TEST(BlockCommands, DeleteObjectsKeepsGroundAndHiddenLayers) {
   EXPECT_EQ(d.doc->History().Count(), 1u);
   d.doc->Undo();
   EXPECT_EQ(Dump(d.s()), before);
-  d.s().BlockSelected = false;
+  d.doc->View().BlockSelected = false;
   EXPECT_EQ(block::DeleteObjects(*d.doc, 0x13FF), 0);
 }
 
@@ -151,7 +151,7 @@ TEST(BlockCommands, CopyAndPasteAcrossScenariosWithTheTheaterRule) {
       from.s().Icons[static_cast<size_t>(y * 128 + x)] = static_cast<uint8_t>((y - 20) * 10 + (x - 30));
     }
   TCopyBuffer buffer;
-  block::Copy(from.s(), 0x13FF, buffer);
+  block::Copy(*from.doc, 0x13FF, buffer);
   ASSERT_TRUE(buffer.Valid);
   EXPECT_EQ(P(buffer.Extent), P(9, 9));
   ASSERT_EQ(buffer.Objects.size(), 1u);
@@ -165,8 +165,8 @@ TEST(BlockCommands, CopyAndPasteAcrossScenariosWithTheTheaterRule) {
   block::Paste(*to.doc, buffer, false);
   EXPECT_EQ(to.Count(TObjectKind::Building), before);
   EXPECT_EQ(to.s().Templates[0], 9);
-  EXPECT_FALSE(to.s().BlockSelected);
-  EXPECT_FALSE(block::CanPaste(to.s(), buffer));
+  EXPECT_FALSE(to.v().BlockSelected);
+  EXPECT_FALSE(block::CanPaste(*to.doc, buffer));
   to.Select(6, 50, 6, 50);
   block::Paste(*to.doc, buffer, false);
   EXPECT_EQ(to.Count(TObjectKind::Building), before + 1);
@@ -208,13 +208,13 @@ TEST(BlockCommands, CopyAndPasteAcrossScenariosWithTheTheaterRule) {
   // Theaters: 2 only with 2.
   Doc winter("WINTER");
   winter.Select(1, 1, 2, 2);
-  EXPECT_FALSE(block::CanPaste(winter.s(), buffer));
-  EXPECT_FALSE(block::CanClearWater(winter.s()));
+  EXPECT_FALSE(block::CanPaste(*winter.doc, buffer));
+  EXPECT_FALSE(block::CanClearWater(*winter.doc));
   TCopyBuffer fromWinter;
-  block::Copy(winter.s(), 0x13FF, fromWinter);
+  block::Copy(*winter.doc, 0x13FF, fromWinter);
   to.Select(1, 1, 1, 1);
-  EXPECT_FALSE(block::CanPaste(to.s(), fromWinter));
+  EXPECT_FALSE(block::CanPaste(*to.doc, fromWinter));
   Doc snow("SNOW");
   snow.Select(1, 1, 1, 1);
-  EXPECT_TRUE(block::CanPaste(snow.s(), buffer));
+  EXPECT_TRUE(block::CanPaste(*snow.doc, buffer));
 }

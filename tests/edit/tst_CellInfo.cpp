@@ -34,8 +34,7 @@ struct TPicturesInstalled {
 
 TEST(CellInfo, DescribesTheCellItsGroundAndTheObjectsOnAndOverIt) {
   TPicturesInstalled installed;
-  int32_t mask = 0x13FF;
-  TScenario s("info.ini", mask);
+  TScenario s("info.ini");
   const int pillbox = BuildingTypes.IndexByID("PBOX"), jeep = UnitTypes.IndexByID("JEEP");
   const int rifle = InfantryTypes.IndexByID("E1"), tree = TerrainTypes.IndexByID("T01");
   const int shore = TemplateTypes.IndexByID("SH01");
@@ -45,8 +44,8 @@ TEST(CellInfo, DescribesTheCellItsGroundAndTheObjectsOnAndOverIt) {
   s.InsertObject(new TUnit(3 * 128 + 9, 0, 0, "None", 256, 0, jeep));
   s.InsertObject(new TOverlay(3 * 128 + 9, 0));
   s.InsertObject(new TInfantry(3 * 128 + 9, 2, 0, 0, "GO", 256, 2, rifle));
-  s.InsertObject(new TWayPoint(20 * 128 + 20, nullptr, 7));
-  s.InsertObject(new TCellTrigger(20 * 128 + 20, nullptr, "AMBUSH"));
+  s.InsertObject(new TWayPoint(20 * 128 + 20, 7));
+  s.InsertObject(new TCellTrigger(20 * 128 + 20, "AMBUSH"));
   s.InsertObject(new TBase(30 * 128 + 30, 4, pillbox));
   s.InsertObject(new TTerrain(40 * 128 + 50, tree));  // reaches down to row 48
 

@@ -15,13 +15,12 @@
 namespace {
 
 struct Doc {
-  int32_t mask = 0x13FF;
   TRecordingSink messages;
   TScopedMessageSink scoped{&messages};
   std::unique_ptr<TScenarioDocument> doc;
   std::vector<int32_t> announced;
   Doc() {
-    auto s = std::make_unique<TScenario>("iron_pass.ini", mask);
+    auto s = std::make_unique<TScenario>("iron_pass.ini");
     s->GetIni(testutil::ReadFile(testutil::Fixture("scenario/iron_pass.ini")));
     doc = std::make_unique<TScenarioDocument>(std::move(s));
     doc->AddListener([this](int32_t c) { announced.push_back(c); });
@@ -176,8 +175,7 @@ TEST(EditHistory, RollbackRevertsTheOpenTransactionAndKeepsItOpen) {
 
 TEST(EditHistory, OldEntriesAreDroppedPastTheLimit) {
   TEditHistory h(200);
-  int32_t mask = 0;
-  TScenario s("x.ini", mask);
+  TScenario s("x.ini");
   struct Counter : TEditStep {
     int& value;
     explicit Counter(int& v) : value(v) {}

@@ -25,13 +25,12 @@ namespace {
 
 // A scenario document from text, with recorded messages and the announced changes.
 struct Doc {
-  int32_t mask = 0x13FF;
   TRecordingSink messages;
   TScopedMessageSink scoped{&messages};
   std::unique_ptr<TScenarioDocument> doc;
   std::vector<int32_t> announced;
   explicit Doc(const std::string& text, const std::string& name = "test.ini") {
-    auto s = std::make_unique<TScenario>(name, mask);
+    auto s = std::make_unique<TScenario>(name);
     s->GetIni(text);
     messages.Clear();
     doc = std::make_unique<TScenarioDocument>(std::move(s));
@@ -293,7 +292,19 @@ TEST(TextMode, KeepsUnknownKeysAndLoadsWithItsMessages) {
   text.replace(text.find("[Basic]\r\n"), 9, "[Basic]\r\nZZZ=1\r\n");
   text.replace(text.find("Theater=SNOW"), 12, "Theater=WINTER");
   text += "[UNITS]\r\n99=Nobody,2TNK,256,100,0,Guard,None\r\n";
+  // Loading forgets the view's highlights; the view's place and block stay; undo and redo swap the
+  // highlights with the rest.
+  TScenarioView& view = d.doc->View();
+  view.SelectedWaypoint = 4;
+  view.SelectedCellTrigger = "ALARM";
+  view.ViewOrigin = {100, 200};
+  view.BlockSelected = true;
   ASSERT_TRUE(edits::ApplyScenarioText(*d.doc, shown, text));
+  EXPECT_EQ(view.SelectedWaypoint, -1);
+  EXPECT_EQ(view.SelectedCellTrigger, "");
+  EXPECT_EQ(view.ViewOrigin.x, 100);
+  EXPECT_EQ(view.ViewOrigin.y, 200);
+  EXPECT_TRUE(view.BlockSelected);
   EXPECT_EQ(d.S().Theater, 2);
   ASSERT_EQ(d.messages.entries.size(), 1u);
   EXPECT_NE(d.messages.entries[0].text.find("Line skipped [UNITS]"), std::string::npos);
@@ -304,8 +315,12 @@ TEST(TextMode, KeepsUnknownKeysAndLoadsWithItsMessages) {
   d.doc->Undo();
   EXPECT_EQ(d.S().Theater, 1);
   EXPECT_EQ(d.Text(), shown);
+  EXPECT_EQ(view.SelectedWaypoint, 4);
+  EXPECT_EQ(view.SelectedCellTrigger, "ALARM");
   d.doc->Redo();
   EXPECT_EQ(d.S().Theater, 2);
+  EXPECT_EQ(view.SelectedWaypoint, -1);
+  EXPECT_EQ(view.SelectedCellTrigger, "");
   EXPECT_TRUE(d.messages.entries.empty());
 }
 
@@ -382,8 +397,7 @@ TEST(NewScenario, TemplateLoadsQuietlyInTheChosenTheater) {
     SCOPED_TRACE(r.expectedName);
     TRecordingSink sink;
     TScopedMessageSink scoped(&sink);
-    int32_t mask = 0x13FF;
-    std::unique_ptr<TScenario> s = NewScenario(r.fileName, r.theater, mask);
+    std::unique_ptr<TScenario> s = NewScenario(r.fileName, r.theater);
     EXPECT_TRUE(sink.entries.empty());
     EXPECT_EQ(s->Status, 0);
     EXPECT_EQ(s->FileName, r.expectedName);

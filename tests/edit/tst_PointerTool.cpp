@@ -22,13 +22,12 @@ using namespace edittest;
 namespace {
 
 struct Rig {
-  int32_t mask = 0x13FF;
   TRecordingSink messages;
   TScopedMessageSink scoped{&messages};
   std::unique_ptr<TFakeHost> host;
   std::unique_ptr<TPointerTool> tool;
   Rig() {
-    auto s = std::make_unique<TScenario>("small.ini", mask);
+    auto s = std::make_unique<TScenario>("small.ini");
     s->GetIni(SmallScenarioText());
     host = std::make_unique<TFakeHost>(std::move(s));
     tool = std::make_unique<TPointerTool>(*host);

@@ -23,7 +23,7 @@ struct Rig {
   std::unique_ptr<TFakeHost> host;
   std::unique_ptr<TSelectTool> tool;
   Rig() {
-    auto s = std::make_unique<TScenario>("small.ini", mask);
+    auto s = std::make_unique<TScenario>("small.ini");
     s->GetIni(SmallScenarioText());
     host = std::make_unique<TFakeHost>(std::move(s));
     host->mode = TEditMode::Select;

@@ -299,6 +299,6 @@ TEST(SelectionEdits, PasteIntoAnotherScenarioFollowsTheBlockRules) {
             "0=Greece,2TNK,256,650,64,Guard,alarm\r\n1=USSR,3TNK,128,655,128,Hunt,None\r\n"
             "2=Greece,2TNK,256,5153,64,Guard,alarm\r\n");
   // The pasted cell trigger lights up with the others of its trigger.
-  from.s().SelectedCellTrigger = "ALARM";
-  EXPECT_TRUE(static_cast<TCellTrigger*>(from.At(C, 127, 42))->Highlighted());
+  from.doc->View().SelectedCellTrigger = "ALARM";
+  EXPECT_TRUE(static_cast<TCellTrigger*>(from.At(C, 127, 42))->Marked(from.doc->View().Marks()));
 }

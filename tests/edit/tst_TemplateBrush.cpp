@@ -20,14 +20,13 @@ constexpr int32_t Ell = 5;
 constexpr int32_t Other = 9;
 
 struct BrushDoc {
-  int32_t mask = 0x13FF;
   TRecordingSink messages;
   TScopedMessageSink scoped{&messages};
   std::unique_ptr<TScenarioDocument> doc;
   TSquareShapes shapes;
   std::vector<int32_t> announced;
   BrushDoc() {
-    auto s = std::make_unique<TScenario>("small.ini", mask);
+    auto s = std::make_unique<TScenario>("small.ini");
     s->GetIni(SmallScenarioText());
     doc = std::make_unique<TScenarioDocument>(std::move(s));
     doc->AddListener([this](int32_t changes) { announced.push_back(changes); });

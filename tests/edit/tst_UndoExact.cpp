@@ -51,7 +51,7 @@ void RandomAction(BusyRig& r, std::mt19937& rng) {
   }
   if (h.mode == TEditMode::CellTriggers) {
     const auto entries = CellTriggerListEntries(s);
-    s.SelectedCellTrigger = entries.empty() ? "" : UpperCase(entries.front());
+    r.doc().View().SelectedCellTrigger = entries.empty() ? "" : UpperCase(entries.front());
   }
   h.fixedMode = pick(0, 3) == 0;
   h.popupAnswer = pick(0, 2) == 0 ? 0 : pick(TEditMode::Overlay, TEditMode::CellTriggers);
@@ -90,14 +90,15 @@ void RandomAction(BusyRig& r, std::mt19937& rng) {
       break;
     }
     case 5: {  // a block command
-      s.BlockSelected = false;
-      block::SelectCorner(s, cx, cy);
-      block::SelectCorner(s, std::min(127, cx + pick(0, 12)), std::min(127, cy + pick(0, 12)));
+      TScenarioView& v = r.doc().View();
+      v.BlockSelected = false;
+      block::SelectCorner(v, cx, cy);
+      block::SelectCorner(v, std::min(127, cx + pick(0, 12)), std::min(127, cy + pick(0, 12)));
       switch (pick(0, 4)) {
         case 0: block::Clear(r.doc(), *r.pictures, pick(0, 1) ? ClearLandTemplate : ClearWaterTemplate, r.mask); break;
         case 1: block::FillOverlay(r.doc(), pick(0, 24)); break;
         case 2: block::SetBounds(r.doc()); break;
-        case 3: block::Copy(s, r.mask, r.buffer); break;
+        case 3: block::Copy(r.doc(), r.mask, r.buffer); break;
         default: block::Paste(r.doc(), r.buffer, pick(0, 1) == 1); break;
       }
       break;

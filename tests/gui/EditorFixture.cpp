@@ -32,8 +32,7 @@ EditorRun::EditorRun(TEditFormOptions options, bool show) {
   SetObjectPictures(pictures_.get());
   // The demo scenarios as files of the working directory, exactly as the archive holds them.
   for (const std::string& name : ScenarioNames()) {
-    int32_t mask = 0;
-    auto s = OpenScenarioFromArchive(name, mask);
+    auto s = OpenScenarioFromArchive(name);
     EXPECT_EQ(s->Status, 0) << name;
     testutil::WriteFile(work.file(name), s->PutIni());
   }

@@ -143,7 +143,7 @@ TEST(EditForm, MapPictureEqualsTheMapViewForTheSameState) {
     expected.Zoom = f.Pane().View().Zoom;
     expected.Grid = f.Pane().View().Grid;
     expected.VisibleMask = f.Pane().View().VisibleMask;
-    ASSERT_TRUE(expected.DrawScreen(*f.Scenarios().CurrentScenario(), run.cache()));
+    ASSERT_TRUE(expected.DrawScreen(*f.Scenarios().CurrentScenario(), f.Scenarios().Current()->View(), run.cache()));
     const TRawImage& want = *expected.ScreenBuffer();
     const QImage got = run.screen().Picture();
     ASSERT_EQ(got.width(), want.Width());
@@ -347,15 +347,15 @@ TEST(EditForm, ModesShowTheirListsAndPreview) {
   // Choosing a waypoint entry highlights it; a cell-trigger entry marks its cells.
   run.Trigger("Mode10");
   f.Modes().ListBox(9)->setCurrentRow(7);
-  EXPECT_EQ(f.Scenarios().CurrentScenario()->SelectedWaypoint, std::atoi(f.Modes().ListBox(9)->item(7)->text().toLatin1().constData()));
+  EXPECT_EQ(f.Scenarios().Current()->View().SelectedWaypoint, std::atoi(f.Modes().ListBox(9)->item(7)->text().toLatin1().constData()));
   run.Trigger("Mode11");
   ASSERT_GT(f.Modes().ListBox(10)->count(), 0) << "the scenario has cell triggers";
   f.Modes().ListBox(10)->setCurrentRow(0);
-  EXPECT_FALSE(f.Scenarios().CurrentScenario()->SelectedCellTrigger.empty());
-  EXPECT_EQ(f.Scenarios().CurrentScenario()->SelectedCellTrigger, UpperCase(f.Modes().ListBox(10)->item(0)->text().toStdString()));
-  EXPECT_EQ(f.Scenarios().CurrentScenario()->SelectedWaypoint, -1);
+  EXPECT_FALSE(f.Scenarios().Current()->View().SelectedCellTrigger.empty());
+  EXPECT_EQ(f.Scenarios().Current()->View().SelectedCellTrigger, UpperCase(f.Modes().ListBox(10)->item(0)->text().toStdString()));
+  EXPECT_EQ(f.Scenarios().Current()->View().SelectedWaypoint, -1);
   run.Trigger("Mode1");
-  EXPECT_TRUE(f.Scenarios().CurrentScenario()->SelectedCellTrigger.empty());
+  EXPECT_TRUE(f.Scenarios().Current()->View().SelectedCellTrigger.empty());
 
   run.Trigger("Fixed1");
   EXPECT_TRUE(f.Modes().FixedMode());

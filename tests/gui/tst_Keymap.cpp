@@ -123,12 +123,11 @@ TEST(Keymap, ModernKeysDriveTheEditCommands) {
   TEditForm& f = run.form();
   UseKeymap(run, TKeymap::Modern);
   TScenarioDocument& d = *f.Scenarios().Current();
-  TScenario& s = d.Scenario();
   const std::string start = d.SavedText();
   // A block over the whole map has objects to delete.
-  s.BlockSelected = true;
-  s.BlockStart = {0, 0};
-  s.BlockEnd = {127, 127};
+  d.View().BlockSelected = true;
+  d.View().BlockStart = {0, 0};
+  d.View().BlockEnd = {127, 127};
   QTest::keyClick(&run.screen(), Qt::Key_Delete);
   EXPECT_EQ(f.findChild<QAction*>("Undo1")->text().toStdString(), "&Undo Delete block objects");
   EXPECT_NE(d.SavedText(), start);
@@ -170,14 +169,14 @@ TEST(Keymap, EscAndTheBlockWithoutAlt) {
     EXPECT_EQ(d.SavedText(), before);
     EXPECT_TRUE(f.isVisible());
 
-    d.Scenario().BlockSelected = false;
+    d.View().BlockSelected = false;
     MouseAt(run, QEvent::MouseButtonPress, 5, 4, Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier);
     MouseAt(run, QEvent::MouseButtonRelease, 5, 4, Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(d.Scenario().BlockSelected, keymap == TKeymap::Modern);
+    EXPECT_EQ(d.View().BlockSelected, keymap == TKeymap::Modern);
     if (keymap == TKeymap::Modern) {
       const TPoint cell = CellFromView(run, 5, 4);
-      EXPECT_EQ(d.Scenario().BlockStart.x, cell.x);
-      EXPECT_EQ(d.Scenario().BlockStart.y, cell.y);
+      EXPECT_EQ(d.View().BlockStart.x, cell.x);
+      EXPECT_EQ(d.View().BlockStart.y, cell.y);
     }
     EXPECT_EQ(d.SavedText(), before);
   }

@@ -269,15 +269,16 @@ TEST(MapEditing, RightDragMovesAndAltSelectsABlock) {
   map.Click(10, 10, Qt::LeftButton, Qt::AltModifier);
   map.Click(20, 15, Qt::LeftButton, Qt::AltModifier);
   TScenario& s = *f.Scenarios().CurrentScenario();
-  EXPECT_TRUE(s.BlockSelected);
-  EXPECT_EQ(s.BlockStart.x, 10);
-  EXPECT_EQ(s.BlockEnd.x, 20);
-  EXPECT_EQ(s.BlockEnd.y, 15);
+  const TScenarioView& v = f.Scenarios().Current()->View();
+  EXPECT_TRUE(v.BlockSelected);
+  EXPECT_EQ(v.BlockStart.x, 10);
+  EXPECT_EQ(v.BlockEnd.x, 20);
+  EXPECT_EQ(v.BlockEnd.y, 15);
   // The block's labels are drawn at once.
   const TPoint o = f.Pane().View().ViewOrigin;
   EXPECT_EQ(run.ScreenPixel(10 * 24 - o.x, 10 * 24 - o.y), s.Theater == 1 ? 0 : 208);
   map.Click(12, 12, Qt::RightButton, Qt::AltModifier);
-  EXPECT_FALSE(s.BlockSelected);
+  EXPECT_FALSE(v.BlockSelected);
   // Block menu: commands need a block.
   auto* blockMenu = f.findChild<QMenu*>("Block1");
   f.BlockActions().EnableBlockItems();
@@ -341,6 +342,7 @@ TEST(MapEditing, WaypointListFollowsTheWaypointNotTheRow) {
   f.DocsActions().OpenExample(1);
   ASSERT_EQ(f.Scenarios().Count(), 1);
   TScenario& s = *f.Scenarios().CurrentScenario();
+  const TScenarioView& v = f.Scenarios().Current()->View();
   f.Modes().SetMode(TEditMode::Waypoints);
   QListWidget* list = f.Modes().ListBox(ModeList(TEditMode::Waypoints));
   ASSERT_EQ(list->count(), 100);
@@ -358,7 +360,7 @@ TEST(MapEditing, WaypointListFollowsTheWaypointNotTheRow) {
     const int number = numberOf(list->item(row));
     rowIsNotNumber |= number != row;
     list->setCurrentRow(row);
-    EXPECT_EQ(s.SelectedWaypoint, number);
+    EXPECT_EQ(v.SelectedWaypoint, number);
     const TWayPoint* w = waypoint(number);
     ASSERT_NE(w, nullptr);
     if (w->Cell == -1) {
@@ -384,6 +386,6 @@ TEST(MapEditing, WaypointListFollowsTheWaypointNotTheRow) {
     for (int n = 0; n < 100; ++n) EXPECT_EQ(waypoint(n)->Cell, cells[n]) << "waypoint " << n;
     EXPECT_EQ(numberOf(list->currentItem()), unplaced);
     EXPECT_EQ(list->currentItem()->text().toStdString(), waypoint(unplaced)->GetName());
-    EXPECT_EQ(s.SelectedWaypoint, unplaced);
+    EXPECT_EQ(v.SelectedWaypoint, unplaced);
   }
 }

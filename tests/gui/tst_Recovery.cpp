@@ -256,8 +256,7 @@ TEST(Recovery, KilledEditorsChangesAreOfferedAtTheNextStart) {
   EXPECT_EQ(d.Scenario().FileName, "scm01ea.ini");
 
   // The very text the killed editor had: the same file with the same change.
-  int32_t mask = 0x13FF;
-  TScenarioDocument expected(OpenScenarioFromFile(work.str() + "/", "scm01ea.ini", mask));
+  TScenarioDocument expected(OpenScenarioFromFile(work.str() + "/", "scm01ea.ini"));
   Change(expected, 50);
   EXPECT_EQ(d.SavedText(), expected.SavedText());
 

@@ -56,13 +56,12 @@ const char* const SmallText =
     "boom=0,2,0,0,1,-1,0,0,-1,0,4,-1,-1,-1,0,-1,-1,-1\r\n";
 
 struct SmallDoc {
-  int32_t mask = 0x13FF;
   TRecordingSink messages;
   TScopedMessageSink scoped{&messages};
   std::unique_ptr<TScenarioDocument> doc;
 
   SmallDoc() {
-    auto scenario = std::make_unique<TScenario>("small.ini", mask);
+    auto scenario = std::make_unique<TScenario>("small.ini");
     scenario->GetIni(SmallText);
     doc = std::make_unique<TScenarioDocument>(std::move(scenario));
   }
@@ -272,7 +271,7 @@ TEST(ReplaceTypeForm, TypeEntriesNameTypesAsTheObjectListsDo) {
 TEST(SelectQueryForm, GivesTheDescribedQuery) {
   SmallDoc d;
   TSelectQueryForm form;
-  form.Fill(d.s());
+  form.Fill(*d.doc);
   // No block marked: the whole map only.
   EXPECT_FALSE(form.InBlock->isEnabled());
   EXPECT_TRUE(form.WholeMap->isChecked());
@@ -311,10 +310,10 @@ TEST(SelectQueryForm, GivesTheDescribedQuery) {
   EXPECT_EQ(found[0], d.At(B, 30, 10));
 
   // A marked block is offered and chosen: any kind with the trigger "alarm" inside it.
-  d.s().BlockSelected = true;
-  d.s().BlockStart = {12, 8};
-  d.s().BlockEnd = {0, 0};
-  form.Fill(d.s());
+  d.doc->View().BlockSelected = true;
+  d.doc->View().BlockStart = {12, 8};
+  d.doc->View().BlockEnd = {0, 0};
+  form.Fill(*d.doc);
   EXPECT_TRUE(form.InBlock->isChecked());
   form.KindBox->setCurrentIndex(0);
   form.HouseBox->setCurrentIndex(0);

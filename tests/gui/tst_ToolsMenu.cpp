@@ -250,7 +250,7 @@ TEST(ToolsMenu, ExportedImageIsTheRenderedOne) {
     f.Pane().SetVisible(0x1FFF, false);
     f.Pane().SetVisible(r.layers, true);
     if (f.Pane().View().Grid != r.grid) run.Trigger("Grid1");
-    TScenario& s = *f.Scenarios().CurrentScenario();
+    TScenarioView& s = f.Scenarios().Current()->View();
     s.BlockSelected = r.block;
     s.BlockStart = {30, 40};
     s.BlockEnd = {45, 52};

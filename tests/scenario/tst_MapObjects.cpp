@@ -16,8 +16,6 @@ namespace {
 // Builds the object of one section from a record line.
 using TMaker = std::function<std::unique_ptr<TMapObject>(const std::string&)>;
 
-const int32_t noWaypoint = -1;
-const std::string noCellTrigger;
 
 const std::map<std::string, TMaker> makers = {
     {"SMUDGE", [](const std::string& l) { return std::make_unique<TSmudge>(l); }},
@@ -27,8 +25,8 @@ const std::map<std::string, TMaker> makers = {
     {"UNITS", [](const std::string& l) { return std::make_unique<TUnit>(l); }},
     {"SHIPS", [](const std::string& l) { return std::make_unique<TVessel>(l); }},
     {"INFANTRY", [](const std::string& l) { return std::make_unique<TInfantry>(l); }},
-    {"Waypoints", [](const std::string& l) { return std::make_unique<TWayPoint>(l, &noWaypoint); }},
-    {"CellTriggers", [](const std::string& l) { return std::make_unique<TCellTrigger>(l, &noCellTrigger); }},
+    {"Waypoints", [](const std::string& l) { return std::make_unique<TWayPoint>(l); }},
+    {"CellTriggers", [](const std::string& l) { return std::make_unique<TCellTrigger>(l); }},
 };
 
 std::pair<std::string, std::string> Line(const TIniObject& object) {
@@ -244,8 +242,7 @@ TEST(MapObjects, PlainConstructorsSetKindsKeysAndFields) {
   EXPECT_EQ(vessel.RadarColour, 82);
   EXPECT_EQ(Line(vessel).second, "Greece,DD,256,600,0,Hunt,None");
 
-  int32_t selected = 3;
-  const TWayPoint waypoint(-1, &selected, 3);
+  const TWayPoint waypoint(-1, 3);
   EXPECT_EQ(waypoint.Kind, 256);
   EXPECT_EQ(waypoint.Type, 3);
   EXPECT_EQ(waypoint.X, -1);
@@ -253,8 +250,7 @@ TEST(MapObjects, PlainConstructorsSetKindsKeysAndFields) {
   EXPECT_EQ(waypoint.SearchKey, -1);
   EXPECT_EQ(waypoint.SortKey, -65536 + 256);
 
-  const std::string highlight;
-  const TCellTrigger cellTrigger(77, &highlight, "xyz");
+  const TCellTrigger cellTrigger(77, "xyz");
   EXPECT_EQ(cellTrigger.Kind, 512);
   EXPECT_EQ(cellTrigger.Type, 0);
 
@@ -302,12 +298,10 @@ TEST(MapObjects, RadarColours) {
     keep.push_back(std::make_unique<TOverlay>(0, type));
     return keep.back().get();
   };
-  const std::string selected = "TRIG1";
-  const TCellTrigger lit(5, &selected, "trig1");
-  const TCellTrigger unlit(5, &selected, "trig2");
-  const TCellTrigger unlinked(5, nullptr, "trig1");
-  const int32_t wp = 0;
-  const TWayPoint waypoint(5, &wp, 0);
+  const TMapMarks marks{0, "TRIG1"};
+  const TCellTrigger lit(5, "trig1");
+  const TCellTrigger unlit(5, "trig2");
+  const TWayPoint waypoint(5, 0);
   const TSmudge smudge(5, 0, 0);
   const TTerrain terrain(5, 0);
   const TBuilding building(5, 0, 0, 0, "None", 256, 3, 11);
@@ -322,23 +316,24 @@ TEST(MapObjects, RadarColours) {
       {"smudge", &smudge, true, 0},         {"terrain", &terrain, true, 127},
       {"building", &building, true, 88},    {"infantry", &infantry, true, 82},
       {"lit cell trigger", &lit, true, 5},  {"other cell trigger", &unlit, false, 0},
-      {"no highlight", &unlinked, false, 0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     uint8_t colour = 0;
-    EXPECT_EQ(r.object->GetRadarColor(colour), r.shown);
+    EXPECT_EQ(r.object->GetRadarColor(colour, marks), r.shown);
     if (r.shown) {
       EXPECT_EQ(colour, r.colour);
     }
   }
+  uint8_t unmarked = 0;
+  EXPECT_FALSE(lit.GetRadarColor(unmarked, TMapMarks()));  // nothing marked: no cell trigger shows
   // The house remap of an installed picture set applies to house objects only.
   TFakePictures pictures(1, 1);
   TScopedPictures scoped(&pictures);
   uint8_t colour = 0;
-  ASSERT_TRUE(building.GetRadarColor(colour));
+  ASSERT_TRUE(building.GetRadarColor(colour, marks));
   EXPECT_EQ(colour, 88 + 3);
-  ASSERT_TRUE(terrain.GetRadarColor(colour));
+  ASSERT_TRUE(terrain.GetRadarColor(colour, marks));
   EXPECT_EQ(colour, 127);
 }
 
@@ -381,8 +376,7 @@ TEST(MapObjects, PicturesAreAskedForWithTheirParameters) {
   wall.Connection = 5;
   TBuilding fence(300, 0, 0, 0, "None", 256, 0, 42);
   fence.Connection = 10;
-  const int32_t selectedWaypoint = 4;
-  const std::string selectedTrigger = "AB";
+  const TMapMarks marks{4, "AB"};
   const std::vector<Row> rows = {
       {"wall overlay", [&] { return wall.GetImage(); }, "wall 2 5"},
       {"FENC overlay", [] { return TOverlay(300, 23).GetImage(); }, "wall 5 0"},
@@ -400,12 +394,13 @@ TEST(MapObjects, PicturesAreAskedForWithTheirParameters) {
        "infantry 3 0 1 '' 3"},
       {"vessel facing 112", [] { return TVessel(300, 5, 112, "None", 256, 1, 2).GetImage(); },
        "vessel 2 4 1 '' 3"},
-      {"selected waypoint", [&] { return TWayPoint(300, &selectedWaypoint, 4).GetImage(); }, "waypoint 4 5"},
-      {"other waypoint", [&] { return TWayPoint(300, &selectedWaypoint, 3).GetImage(); }, "waypoint 3 6"},
-      {"lit cell trigger", [&] { return TCellTrigger(300, &selectedTrigger, "ab").GetImage(); },
-       "celltrigger 'ab' 5"},
-      {"cell trigger", [&] { return TCellTrigger(300, &selectedTrigger, "abc").GetImage(); },
-       "celltrigger 'abc' 3"},
+      {"selected waypoint", [&] { return TWayPoint(300, 4).MarkedImage(marks); }, "waypoint 4 5"},
+      {"other waypoint", [&] { return TWayPoint(300, 3).MarkedImage(marks); }, "waypoint 3 6"},
+      {"waypoint, no marks", [] { return TWayPoint(300, 4).GetImage(); }, "waypoint 4 6"},
+      {"lit cell trigger", [&] { return TCellTrigger(300, "ab").MarkedImage(marks); }, "celltrigger 'ab' 5"},
+      {"cell trigger", [&] { return TCellTrigger(300, "abc").MarkedImage(marks); }, "celltrigger 'abc' 3"},
+      {"cell trigger, no marks", [] { return TCellTrigger(300, "ab").GetImage(); }, "celltrigger 'ab' 3"},
+      {"unit, marks", [&] { return TUnit(300, 5, 16, "None", 256, 2, 0).MarkedImage(marks); }, "unit 0 1 2 '' 3"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -416,18 +411,18 @@ TEST(MapObjects, PicturesAreAskedForWithTheirParameters) {
   }
   // An unplaced waypoint has no picture and asks for none.
   pictures.asked.clear();
-  EXPECT_EQ(TWayPoint(-1, &selectedWaypoint, 4).GetImage(), nullptr);
+  EXPECT_EQ(TWayPoint(-1, 4).MarkedImage(marks), nullptr);
   EXPECT_TRUE(pictures.asked.empty());
 
   // With trigger names off, no labels.
   ShowTriggerNames = false;
   const TBuilding labelled(300, 0, 0, 0, "Trig", 256, 9, 11);
   const TBase base(300, 7, 11);
-  const TCellTrigger named(300, &selectedTrigger, "ab");
+  const TCellTrigger named(300, "ab");
   pictures.asked.clear();
   labelled.GetImage();
   base.GetImage();
-  named.GetImage();
+  named.MarkedImage(marks);
   EXPECT_EQ(pictures.asked, (std::vector<std::string>{"structure 11 9 '' 3", "structure 11 20 '' 3",
                                                        "base of-structure '' 6", "celltrigger '' 5"}));
   ShowTriggerNames = wasShown;

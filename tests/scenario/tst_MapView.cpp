@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "scenario/MapObjects.h"
 #include "scenario/MapView.h"
 #include "scenario/Scenario.h"
+#include "scenario/ScenarioView.h"
 #include "scenario/TeamType.h"
 
 using namespace gamedatatest;
@@ -89,7 +91,7 @@ struct TKeepTriggerNames {
 
 // A scenario of the theater given, rectangle (1, 1, 126, 126), every cell template 0.
 struct TViewScenario {
-  explicit TViewScenario(TTinySet& set, int theater = 0) : s("view.ini", mask) {
+  explicit TViewScenario(TTinySet& set, int theater = 0) : s("view.ini") {
     s.Theater = theater;
     set.cache->SetTheater(theater);
   }
@@ -103,8 +105,9 @@ struct TViewScenario {
     s.InsertObject(raw);
     return raw;
   }
-  int32_t mask = TMapView::DefaultVisibleMask;
   TScenario s;
+  // What the editor keeps beside the scenario: the block, the highlights, the radar picture.
+  TScenarioView state;
 };
 
 std::unique_ptr<TUnit> UnitAt(int x, int y, int type) {
@@ -186,7 +189,7 @@ TEST(MapView, GroundTilesAndBoundsForAnyView) {
     v.SetCell(0, 1, 500, 0);  // outside the template table: black
     v.SetCell(1, 1, static_cast<uint16_t>(Water), 200);  // an icon outside the template: black
     TMapView view = ViewOf(row.ox, row.oy, row.w, row.h);
-    ASSERT_TRUE(view.DrawScreen(v.s, *set.cache));
+    ASSERT_TRUE(view.DrawScreen(v.s, v.state, *set.cache));
     EXPECT_EQ(Difference(GroundWithBounds(v.s, row.ox, row.oy, row.w, row.h), view.ScreenBuffer()), "");
   }
 }
@@ -231,7 +234,7 @@ TEST(MapView, ObjectsAtTheirOffsetsInStoredOrderClippedAndRejectedByFootprint) {
   put(7 * 24, 5 * 24, 24, 48, TreeColour);
 
   TMapView view = ViewOf(ox, oy, w, h);
-  ASSERT_TRUE(view.DrawScreen(v.s, *set.cache));
+  ASSERT_TRUE(view.DrawScreen(v.s, v.state, *set.cache));
   EXPECT_EQ(Difference(expected, view.ScreenBuffer()), "");
 
   // Without the unit layer only the pillbox and the tree remain.
@@ -240,14 +243,52 @@ TEST(MapView, ObjectsAtTheirOffsetsInStoredOrderClippedAndRejectedByFootprint) {
   put(8 * 24, 2 * 24, 48, 48, StructureColour);
   put(7 * 24, 5 * 24, 24, 48, TreeColour);
   view.VisibleMask = TMapView::DefaultVisibleMask & ~TObjectKind::Unit;
-  ASSERT_TRUE(view.DrawScreen(v.s, *set.cache));
+  ASSERT_TRUE(view.DrawScreen(v.s, v.state, *set.cache));
   EXPECT_EQ(Difference(expected, view.ScreenBuffer()), "");
 
   // A mask with every bit, team types and triggers among them: those are not drawn.
   auto team = std::make_unique<TTeamType>();
   v.s.InsertObject(team.release());
   view.VisibleMask = TObjectKind::All;
-  EXPECT_TRUE(view.DrawScreen(v.s, *set.cache));
+  EXPECT_TRUE(view.DrawScreen(v.s, v.state, *set.cache));
+}
+
+// The marks of the scenario's view reach the pictures: its waypoint and the cell triggers of its
+// trigger (held upper-cased) are drawn in the highlight colour, every other one as ever.
+TEST(MapView, TheViewsMarksHighlightItsWaypointAndCellTriggers) {
+  TTinySet set;
+  TKeepTriggerNames keep;
+  ShowTriggerNames = false;
+  TViewScenario v(set);
+  v.Add(std::make_unique<TWayPoint>(3 * 128 + 3, 7));
+  v.Add(std::make_unique<TWayPoint>(3 * 128 + 5, 8));
+  v.Add(std::make_unique<TCellTrigger>(3 * 128 + 7, "Go"));
+  v.Add(std::make_unique<TCellTrigger>(3 * 128 + 9, "Stop"));
+  const int columns[] = {3, 5, 7, 9};
+  struct Row {
+    int32_t waypoint;
+    std::string trigger;
+    std::array<bool, 4> lit;
+  };
+  const std::vector<Row> rows = {
+      {-1, "", {false, false, false, false}}, {7, "", {true, false, false, false}},
+      {8, "GO", {false, true, true, false}},  {-1, "STOP", {false, false, false, true}},
+      {-1, "Go", {false, false, false, false}},
+  };
+  TMapView view = ViewOf(48, 48, 240, 72);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.waypoint) + " " + r.trigger);
+    v.state.SelectedWaypoint = r.waypoint;
+    v.state.SelectedCellTrigger = r.trigger;
+    ASSERT_TRUE(view.DrawScreen(v.s, v.state, *set.cache));
+    const TRawImage& screen = *view.ScreenBuffer();
+    for (size_t i = 0; i < 4; ++i) {
+      int highlighted = 0;  // pixels of the highlight colour in the object's cell
+      for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x) highlighted += screen.At(columns[i] * 24 - 48 + x, 3 * 24 - 48 + y) == 5;
+      EXPECT_EQ(highlighted > 0, r.lit[i]) << "column " << columns[i];
+    }
+  }
 }
 
 // Walls are drawn with the connections UpdateFences computes before the objects are drawn.
@@ -258,7 +299,7 @@ TEST(MapView, WallsAreConnectedBeforeDrawing) {
   v.Add(std::make_unique<TOverlay>(10 * 128 + 11, 0));
   ASSERT_TRUE(v.s.FencesDirty);
   TMapView view = ViewOf(240, 240, 48, 24);
-  ASSERT_TRUE(view.DrawScreen(v.s, *set.cache));
+  ASSERT_TRUE(view.DrawScreen(v.s, v.state, *set.cache));
   EXPECT_FALSE(v.s.FencesDirty);
   EXPECT_EQ(view.ScreenBuffer()->At(5, 5), WallColour + 2);   // east neighbour
   EXPECT_EQ(view.ScreenBuffer()->At(29, 5), WallColour + 8);  // west neighbour
@@ -283,7 +324,7 @@ TEST(MapView, GridDotsAtCellCornersByTheater) {
       for (int x = 24 - row.ox % 24; x < w; x += 24) expected.At(x, y) = row.colour;
     TMapView view = ViewOf(row.ox, row.oy, w, h);
     view.Grid = true;
-    ASSERT_TRUE(view.DrawScreen(v.s, *set.cache));
+    ASSERT_TRUE(view.DrawScreen(v.s, v.state, *set.cache));
     EXPECT_EQ(Difference(expected, view.ScreenBuffer()), "");
   }
 }
@@ -297,7 +338,7 @@ TEST(MapView, BoundsFrameThePlayableRectangle) {
   v.s.MapWidth = 10;
   v.s.MapHeight = 11;
   TMapView view = ViewOf(10, 20, 300, 340);
-  ASSERT_TRUE(view.DrawScreen(v.s, *set.cache));
+  ASSERT_TRUE(view.DrawScreen(v.s, v.state, *set.cache));
   const TRawImage& screen = *view.ScreenBuffer();
   for (int y = 0; y < 340; ++y) {
     EXPECT_EQ(screen.At(2 * 24 - 10 - 1, y), 5);
@@ -328,9 +369,9 @@ TEST(MapView, SelectionBlockWithItsLabels) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.above + " / " + row.below + " theater " + std::to_string(row.theater));
     TViewScenario v(set, row.theater);
-    v.s.BlockSelected = true;
-    v.s.BlockStart = row.start;
-    v.s.BlockEnd = row.end;
+    v.state.BlockSelected = true;
+    v.state.BlockStart = row.start;
+    v.state.BlockEnd = row.end;
     const int ox = 150, oy = 400, w = 250, h = 200;
     TRawImage expected = GroundWithBounds(v.s, ox, oy, w, h);
     // Labels drawn on a blank picture show which pixels the text sets.
@@ -350,7 +391,7 @@ TEST(MapView, SelectionBlockWithItsLabels) {
       }
     ASSERT_GT(labelPixels, 40);
     TMapView view = ViewOf(ox, oy, w, h);
-    ASSERT_TRUE(view.DrawScreen(v.s, *set.cache));
+    ASSERT_TRUE(view.DrawScreen(v.s, v.state, *set.cache));
     EXPECT_EQ(Difference(expected, view.ScreenBuffer()), "");
   }
 }
@@ -362,9 +403,9 @@ TEST(MapView, MagnifiedLevelsScaleThe100PercentPicture) {
   TTinySet set;
   TViewScenario v(set);
   v.Add(UnitAt(3, 3, Jeep));
-  v.s.BlockSelected = true;
-  v.s.BlockStart = {2, 2};
-  v.s.BlockEnd = {4, 5};
+  v.state.BlockSelected = true;
+  v.state.BlockStart = {2, 2};
+  v.state.BlockEnd = {4, 5};
   const struct {
     bool classic;
     int percent, factor, viewW, viewH;
@@ -381,11 +422,11 @@ TEST(MapView, MagnifiedLevelsScaleThe100PercentPicture) {
     zoomed.SetImageSize(401, 301);
     EXPECT_EQ(zoomed.ViewSize.x, row.viewW);
     EXPECT_EQ(zoomed.ViewSize.y, row.viewH);
-    ASSERT_TRUE(zoomed.DrawScreen(v.s, *set.cache));
+    ASSERT_TRUE(zoomed.DrawScreen(v.s, v.state, *set.cache));
 
     TMapView plain = ViewOf(17, 9, row.viewW, row.viewH);
     plain.Grid = true;
-    ASSERT_TRUE(plain.DrawScreen(v.s, *set.cache));
+    ASSERT_TRUE(plain.DrawScreen(v.s, v.state, *set.cache));
     TRawImage expected(row.viewW * row.factor, row.viewH * row.factor);
     for (int y = 0; y < expected.Height(); ++y)
       for (int x = 0; x < expected.Width(); ++x)
@@ -419,10 +460,10 @@ TEST(MapView, ShrunkLevelsSampleTheGroundAndObjectsOfThe100PercentPicture) {
   for (const auto& row : rows) {
     SCOPED_TRACE(std::to_string(row.percent) + "% at " + std::to_string(row.ox) + "," + std::to_string(row.oy));
     TMapView plain = ViewOf(row.ox, row.oy, row.w, row.h);
-    ASSERT_TRUE(plain.DrawScreen(v.s, *set.cache));
+    ASSERT_TRUE(plain.DrawScreen(v.s, v.state, *set.cache));
     TMapView shrunk = ViewOf(row.ox, row.oy, row.w, row.h);
     ASSERT_TRUE(shrunk.SetZoomPercent(row.percent));
-    ASSERT_TRUE(shrunk.DrawScreen(v.s, *set.cache));
+    ASSERT_TRUE(shrunk.DrawScreen(v.s, v.state, *set.cache));
     TRawImage expected((row.w + row.k - 1) / row.k, (row.h + row.k - 1) / row.k);
     for (int y = 0; y < expected.Height(); ++y)
       for (int x = 0; x < expected.Width(); ++x) expected.At(x, y) = plain.ScreenBuffer()->At(x * row.k, y * row.k);
@@ -440,9 +481,9 @@ TEST(MapView, BoundsGridAndBlockAreDrawnAtTheScreensScaleWhenShrunk) {
   v.s.MapY = 3;
   v.s.MapWidth = 20;
   v.s.MapHeight = 10;
-  v.s.BlockSelected = true;
-  v.s.BlockStart = {8, 8};
-  v.s.BlockEnd = {12, 9};
+  v.state.BlockSelected = true;
+  v.state.BlockStart = {8, 8};
+  v.state.BlockEnd = {12, 9};
   for (const bool lines : {false, true}) {
     SCOPED_TRACE(lines ? "grid lines" : "grid dots");
     TMapView view = ViewOf(0, 0, 0, 0);
@@ -451,7 +492,7 @@ TEST(MapView, BoundsGridAndBlockAreDrawnAtTheScreensScaleWhenShrunk) {
     view.GridLines = lines;
     view.SetImageSize(200, 150);
     ASSERT_EQ(view.ViewSize.x, 800);
-    ASSERT_TRUE(view.DrawScreen(v.s, *set.cache));
+    ASSERT_TRUE(view.DrawScreen(v.s, v.state, *set.cache));
     const TRawImage& screen = *view.ScreenBuffer();
     ASSERT_EQ(screen.Width(), 200);
     ASSERT_EQ(screen.Height(), 150);
@@ -463,12 +504,12 @@ TEST(MapView, BoundsGridAndBlockAreDrawnAtTheScreensScaleWhenShrunk) {
     DrawText(labels, 77 - 20, 59 + 4, "12:9 (5:2)", TMapView::BlockColour);
     // Bounds: map pixels 47 and 528 (x), 71 and 312 (y), wherever no label covers them.
     for (int y = 0; y < 150; ++y) {
-      if (labels.At(11, y) == 255) EXPECT_EQ(screen.At(11, y), TMapView::BoundsColour) << y;
-      if (labels.At(132, y) == 255) EXPECT_EQ(screen.At(132, y), TMapView::BoundsColour) << y;
+      if (labels.At(11, y) == 255) { EXPECT_EQ(screen.At(11, y), TMapView::BoundsColour) << y; }
+      if (labels.At(132, y) == 255) { EXPECT_EQ(screen.At(132, y), TMapView::BoundsColour) << y; }
     }
     for (int x = 0; x < 200; ++x) {
-      if (labels.At(x, 17) == 255) EXPECT_EQ(screen.At(x, 17), TMapView::BoundsColour) << x;
-      if (labels.At(x, 78) == 255) EXPECT_EQ(screen.At(x, 78), TMapView::BoundsColour) << x;
+      if (labels.At(x, 17) == 255) { EXPECT_EQ(screen.At(x, 17), TMapView::BoundsColour) << x; }
+      if (labels.At(x, 78) == 255) { EXPECT_EQ(screen.At(x, 78), TMapView::BoundsColour) << x; }
     }
     // Grid: a corner every 6 screen pixels; between corners a line or the ground.
     EXPECT_EQ(screen.At(30, 90), TMapView::GridColour);
@@ -481,7 +522,7 @@ TEST(MapView, BoundsGridAndBlockAreDrawnAtTheScreensScaleWhenShrunk) {
     EXPECT_EQ(screen.At(60, 59), TMapView::BlockColour);
     for (int y = 0; y < 150; ++y)
       for (int x = 0; x < 200; ++x)
-        if (labels.At(x, y) != 255) ASSERT_EQ(screen.At(x, y), labels.At(x, y)) << x << "," << y;
+        if (labels.At(x, y) != 255) { ASSERT_EQ(screen.At(x, y), labels.At(x, y)) << x << "," << y; }
   }
 }
 
@@ -494,8 +535,8 @@ TEST(MapView, LabelsAreOutlinedAndReadableAtEveryLevel) {
   TKeepTriggerNames keep;
   TViewScenario v(set);
   TUnit* unit = v.Add(std::make_unique<TUnit>(4 * 128 + 5, 0, 0, "T1", 256, 0, Jeep));
-  TMapObject* waypoint = v.Add(std::make_unique<TWayPoint>(8 * 128 + 9, nullptr, 7));
-  TMapObject* trigger = v.Add(std::make_unique<TCellTrigger>(8 * 128 + 14, nullptr, "GO"));
+  TMapObject* waypoint = v.Add(std::make_unique<TWayPoint>(8 * 128 + 9, 7));
+  TMapObject* trigger = v.Add(std::make_unique<TCellTrigger>(8 * 128 + 14, "GO"));
   TBuilding* base = v.Add(std::make_unique<TBase>(12 * 128 + 6, 3, Pillbox));
   ShowTriggerNames = true;
   struct TExpected {
@@ -508,7 +549,7 @@ TEST(MapView, LabelsAreOutlinedAndReadableAtEveryLevel) {
                               {trigger, "GO", 3, true}};
   constexpr int Ox = 48, Oy = 24, W = 600, H = 400;
   TMapView plain = ViewOf(Ox, Oy, W, H);
-  ASSERT_TRUE(plain.DrawScreen(v.s, *set.cache));
+  ASSERT_TRUE(plain.DrawScreen(v.s, v.state, *set.cache));
 
   for (const int percent : {25, 50, 100, 200, 400}) {
     SCOPED_TRACE(percent);
@@ -516,7 +557,7 @@ TEST(MapView, LabelsAreOutlinedAndReadableAtEveryLevel) {
     TMapView view = ViewOf(Ox, Oy, W, H);
     ASSERT_TRUE(view.SetZoomPercent(percent));
     view.OutlineLabels = percent >= 100;
-    ASSERT_TRUE(view.DrawScreen(v.s, *set.cache));
+    ASSERT_TRUE(view.DrawScreen(v.s, v.state, *set.cache));
     const TRawImage& screen = *view.ScreenBuffer();
     ASSERT_EQ(screen.Width(), W * up / k);
     // The labels alone, on the scale they are drawn at (the 100 % one when magnified).
@@ -542,8 +583,9 @@ TEST(MapView, LabelsAreOutlinedAndReadableAtEveryLevel) {
     if (percent == 100) {
       for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
-          if (screen.At(x, y) != plain.ScreenBuffer()->At(x, y))
+          if (screen.At(x, y) != plain.ScreenBuffer()->At(x, y)) {
             ASSERT_EQ(screen.At(x, y), TMapView::LabelOutlineColour) << x << "," << y;
+          }
     }
   }
 }
@@ -608,16 +650,16 @@ TEST(MapView, TheBufferGrowsAndIsReused) {
   TTinySet set;
   TViewScenario v(set);
   TMapView view = ViewOf(0, 0, 30, 20);
-  ASSERT_TRUE(view.DrawScreen(v.s, *set.cache));
+  ASSERT_TRUE(view.DrawScreen(v.s, v.state, *set.cache));
   EXPECT_EQ(view.ScreenBuffer()->Capacity(), 600);
   view.Zoom = true;
-  ASSERT_TRUE(view.DrawScreen(v.s, *set.cache));
+  ASSERT_TRUE(view.DrawScreen(v.s, v.state, *set.cache));
   EXPECT_EQ(view.ScreenBuffer()->Capacity(), 2400);
   EXPECT_EQ(view.ScreenBuffer()->Width(), 60);
   view.Zoom = false;
   SetPoint(view.ViewSize, 11, 7);
   SetPoint(view.ViewOrigin, 40, 50);
-  ASSERT_TRUE(view.DrawScreen(v.s, *set.cache));
+  ASSERT_TRUE(view.DrawScreen(v.s, v.state, *set.cache));
   EXPECT_EQ(view.ScreenBuffer()->Capacity(), 2400);
   EXPECT_EQ(Difference(GroundWithBounds(v.s, 40, 50, 11, 7), view.ScreenBuffer()), "");
 
@@ -629,7 +671,7 @@ TEST(MapView, TheBufferGrowsAndIsReused) {
   for (const Row& row : std::vector<Row>{{100, 1}, {100, 0}, {-1, 10}, {10, -1}, {5000, 10}, {10, 5000}}) {
     SCOPED_TRACE(std::to_string(row.w) + "x" + std::to_string(row.h));
     SetPoint(view.ViewSize, row.w, row.h);
-    EXPECT_FALSE(view.DrawScreen(v.s, *set.cache));
+    EXPECT_FALSE(view.DrawScreen(v.s, v.state, *set.cache));
     EXPECT_EQ(view.ScreenBuffer(), before);
     EXPECT_EQ(view.ScreenBuffer()->Width(), 11);
     EXPECT_EQ(std::vector<uint8_t>(before->Pixels(), before->Pixels() + before->Size()), pixels);
@@ -647,7 +689,7 @@ TEST(MapView, ObjectsWithoutPicturesDrawNothing) {
   v.Add(std::make_unique<TSmudge>(2 * 128 + 5, 0, 0));
   v.Add(std::make_unique<TOverlay>(2 * 128 + 6, 7));
   TMapView view = ViewOf(0, 0, 200, 100);
-  ASSERT_TRUE(view.DrawScreen(v.s, *set.cache));
+  ASSERT_TRUE(view.DrawScreen(v.s, v.state, *set.cache));
   EXPECT_EQ(Difference(GroundWithBounds(v.s, 0, 0, 200, 100), view.ScreenBuffer()), "");
 }
 
@@ -684,10 +726,10 @@ TEST(MapView, RadarShowsTheViewRectangle) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::to_string(row.ox) + "," + std::to_string(row.oy));
-    v.s.RadarDirty = true;
+    v.state.RadarDirty = true;
     TMapView view = ViewOf(row.ox, row.oy, row.w, row.h);
-    ASSERT_TRUE(view.DrawRadar(v.s));
-    EXPECT_FALSE(v.s.RadarDirty);
+    ASSERT_TRUE(view.DrawRadar(v.s, v.state));
+    EXPECT_FALSE(v.state.RadarDirty);
     const TRawImage& radar = view.RadarPicture();
     ASSERT_EQ(radar.Width(), 128);
     ASSERT_EQ(radar.Height(), 128);
@@ -695,32 +737,32 @@ TEST(MapView, RadarShowsTheViewRectangle) {
       for (int x = 0; x < 128; ++x) {
         const bool onRectangle = ((x == row.left || x == row.right) && y >= row.top && y <= row.bottom) ||
                                  ((y == row.top || y == row.bottom) && x >= row.left && x <= row.right);
-        const uint8_t want = onRectangle ? 15 : v.s.RadarImage[static_cast<size_t>(y * 128 + x)];
+        const uint8_t want = onRectangle ? 15 : v.state.RadarImage[static_cast<size_t>(y * 128 + x)];
         if (radar.At(x, y) != want) {
           ADD_FAILURE() << "radar pixel " << x << "," << y << " is " << int{radar.At(x, y)};
           return;
         }
       }
-    EXPECT_NE(v.s.RadarImage[64 * 128 + 64], 0);  // the radar was drawn
+    EXPECT_NE(v.state.RadarImage[64 * 128 + 64], 0);  // the radar was drawn
   }
   TMapView flat = ViewOf(0, 0, 100, 1);
-  EXPECT_FALSE(flat.DrawRadar(v.s));
+  EXPECT_FALSE(flat.DrawRadar(v.s, v.state));
 }
 
 // Loading a scenario switches the image cache to its theater, so its ground comes from there.
 TEST(MapView, LoadingAScenarioSwitchesTheCacheToItsTheater) {
   TTinySet set;
   ASSERT_TRUE(set.cache->SetTheater(0));
-  int32_t mask = TMapView::DefaultVisibleMask;
-  TScenario s("snow.ini", mask);
+  TScenario s("snow.ini");
+  const TScenarioView state;
   // The same view drawn before and after: no desert tile may survive into the snow picture.
   TMapView view = ViewOf(0, 0, 48, 48);
-  ASSERT_TRUE(view.DrawScreen(s, *set.cache));
+  ASSERT_TRUE(view.DrawScreen(s, state, *set.cache));
   EXPECT_EQ(Difference(GroundWithBounds(s, 0, 0, 48, 48), view.ScreenBuffer()), "");
   s.GetIni(std::string("[Map]\r\nTheater=SNOW\r\n\r\n"));
   ASSERT_EQ(s.Theater, 1);
   EXPECT_EQ(set.cache->Th, set.cache->Theaters[1].get());
-  ASSERT_TRUE(view.DrawScreen(s, *set.cache));
+  ASSERT_TRUE(view.DrawScreen(s, state, *set.cache));
   EXPECT_EQ(Difference(GroundWithBounds(s, 0, 0, 48, 48), view.ScreenBuffer()), "");
 }
 
@@ -737,11 +779,11 @@ TEST(MapView, FramesOverThePictureAtEveryLevel) {
   {
     SCOPED_TRACE("100 %");
     TMapView view = ViewOf(24, 24, 200, 150);
-    ASSERT_TRUE(view.DrawScreen(v.s, *set.cache));
+    ASSERT_TRUE(view.DrawScreen(v.s, v.state, *set.cache));
     const TRawImage plain = *view.ScreenBuffer();
     EXPECT_EQ(Difference(GroundWithBounds(v.s, 24, 24, 200, 150), &plain), "");
     view.Frames = frames;
-    ASSERT_TRUE(view.DrawScreen(v.s, *set.cache));
+    ASSERT_TRUE(view.DrawScreen(v.s, v.state, *set.cache));
     TRawImage expected = plain;
     for (const auto& f : {frames[0], frames[1]}) {
       DrawVLine(expected, f.X1 - 24, f.Y1 - 24, f.Y2 - 24, f.Colour);
@@ -757,7 +799,7 @@ TEST(MapView, FramesOverThePictureAtEveryLevel) {
     ASSERT_TRUE(view.SetZoomPercent(percent));
     view.SetImageSize(200, 150);
     view.Frames = {frames[0]};
-    ASSERT_TRUE(view.DrawScreen(v.s, *set.cache));
+    ASSERT_TRUE(view.DrawScreen(v.s, v.state, *set.cache));
     const TRawImage& screen = *view.ScreenBuffer();
     // Map pixels 48..95 x 48..71: screen pixels 24..47 x 24..35 at 50 %, 96..191 x 96..143 at 200 %.
     const int left = percent == 50 ? 24 : 96, right = percent == 50 ? 47 : 191;

@@ -12,8 +12,7 @@
 namespace {
 
 struct Fixture {
-  int32_t mask = 0xFFF;
-  TScenario scenario{"test.ini", mask};
+  TScenario scenario{"test.ini"};
 };
 
 // Objects in list order, each as its kind and cell (SearchKey).

@@ -8,6 +8,7 @@
 #include "scenario/HouseObjects.h"
 #include "scenario/MapObjects.h"
 #include "scenario/Scenario.h"
+#include "scenario/ScenarioView.h"
 #include "scenario/TeamType.h"
 
 namespace {
@@ -17,13 +18,14 @@ constexpr uint8_t Frame = 15;
 
 // A scenario with a 20 x 10 rectangle at (30, 40) and no objects; every cell template 0.
 struct TRadarScenario {
-  TRadarScenario() : s("radar.ini", mask) {
+  TRadarScenario() : s("radar.ini") {
     s.MapX = 30;
     s.MapY = 40;
     s.MapWidth = 20;
     s.MapHeight = 10;
   }
-  uint8_t At(int x, int y) const { return s.RadarImage[static_cast<size_t>(y * 128 + x)]; }
+  uint8_t At(int x, int y) const { return view.RadarImage[static_cast<size_t>(y * 128 + x)]; }
+  bool Update() { return view.UpdateRadar(s, mask); }
   void SetTemplate(int x, int y, uint16_t t) { s.Templates[static_cast<size_t>(y * 128 + x)] = t; }
   // Inserts a map object with the spans given (as its picture would have set them).
   template <typename T>
@@ -37,6 +39,7 @@ struct TRadarScenario {
   }
   int32_t mask = AllMapKinds;
   TScenario s;
+  TScenarioView view;
 };
 
 int ColourOf(const char* templateId) { return TemplateTypes.RadarColor(TemplateTypes.IndexByID(templateId)); }
@@ -47,26 +50,38 @@ std::unique_ptr<TUnit> UnitAt(int x, int y, int house = 0) {
 
 }  // namespace
 
-// Redrawing happens once per change: a dirty flag or a changed layer mask.
+// Redrawing happens once per change: the view's dirty flag, a change the scenario counted or a
+// changed layer mask.
 TEST(Radar, RedrawsOnlyWhenDirtyOrTheMaskChanged) {
   TRadarScenario r;
-  EXPECT_TRUE(r.s.UpdateRadar());
-  EXPECT_FALSE(r.s.RadarDirty);
-  EXPECT_EQ(r.s.RadarLayers, AllMapKinds);
-  EXPECT_FALSE(r.s.UpdateRadar());
+  EXPECT_TRUE(r.Update());
+  EXPECT_FALSE(r.view.RadarDirty);
+  EXPECT_EQ(r.view.RadarLayers, AllMapKinds);
+  EXPECT_FALSE(r.Update());
 
-  // A change of terrain without setting the flag is not seen: the flag is the contract.
-  r.SetTemplate(35, 45, static_cast<uint16_t>(TemplateTypes.IndexByID("W1")));
-  EXPECT_FALSE(r.s.UpdateRadar());
+  // A change of terrain the scenario does not count is not seen: RadarChanged is the contract.
+  const uint16_t water = static_cast<uint16_t>(TemplateTypes.IndexByID("W1"));
+  r.SetTemplate(35, 45, water);
+  EXPECT_FALSE(r.Update());
   EXPECT_EQ(r.At(35, 45), ColourOf("CLEAR1"));
-  r.s.RadarDirty = true;
-  EXPECT_TRUE(r.s.UpdateRadar());
+  r.s.RadarChanged();
+  EXPECT_TRUE(r.Update());
   EXPECT_EQ(r.At(35, 45), ColourOf("W1"));
+  EXPECT_FALSE(r.Update());
+
+  // The view's own flag: the highlighted trigger changed, so its cell triggers light up.
+  r.Add(std::make_unique<TCellTrigger>(45 * 128 + 36, "Go"));
+  r.view.SelectedCellTrigger = "GO";
+  EXPECT_FALSE(r.Update());
+  EXPECT_EQ(r.At(36, 45), ColourOf("CLEAR1"));
+  r.view.RadarDirty = true;
+  EXPECT_TRUE(r.Update());
+  EXPECT_EQ(r.At(36, 45), 5);
 
   r.mask = AllMapKinds & ~TObjectKind::Unit;
-  EXPECT_TRUE(r.s.UpdateRadar());
-  EXPECT_EQ(r.s.RadarLayers, r.mask);
-  EXPECT_FALSE(r.s.UpdateRadar());
+  EXPECT_TRUE(r.Update());
+  EXPECT_EQ(r.view.RadarLayers, r.mask);
+  EXPECT_FALSE(r.Update());
 }
 
 // Terrain inside the rectangle by its template's radar colour; the frame of colour 15 just outside
@@ -83,7 +98,7 @@ TEST(Radar, TerrainInsideTheRectangleFramedByColour15) {
   r.SetTemplate(32, 40, 400);  // the last row of the table
   r.SetTemplate(33, 40, 401);  // outside the table
   r.SetTemplate(34, 40, 0);
-  ASSERT_TRUE(r.s.UpdateRadar());
+  ASSERT_TRUE(r.Update());
 
   struct Row {
     int x, y, colour;
@@ -131,15 +146,15 @@ TEST(Radar, ObjectsPaintTheirClippedFootprintInListOrder) {
   r.Add(UnitAt(49, 45));
   r.Add(std::make_unique<TOverlay>(42 * 128 + 35, 5));  // GOLD01
   r.Add(std::make_unique<TOverlay>(42 * 128 + 36, 9));  // GEM01
-  r.Add(std::make_unique<TWayPoint>(42 * 128 + 37, nullptr, 3));
+  r.Add(std::make_unique<TWayPoint>(42 * 128 + 37, 3));
   r.Add(std::make_unique<TTerrain>(42 * 128 + 38, 0));
   r.Add(std::make_unique<TSmudge>(42 * 128 + 39, 0, 0));
   r.Add(UnitAt(10, 10));  // outside the rectangle: not drawn at all
-  ASSERT_TRUE(r.s.UpdateRadar());
+  ASSERT_TRUE(r.Update());
 
   uint8_t building = 0, unit = 0;
-  ASSERT_TRUE(edge->GetRadarColor(building));
-  ASSERT_TRUE(UnitAt(0, 0)->GetRadarColor(unit));
+  ASSERT_TRUE(edge->GetRadarColor(building, TMapMarks()));
+  ASSERT_TRUE(UnitAt(0, 0)->GetRadarColor(unit, TMapMarks()));
   ASSERT_NE(building, unit);
   struct Row {
     int x, y, colour;
@@ -166,17 +181,17 @@ TEST(Radar, AChangedMaskRedrawsWithoutTheHiddenLayer) {
   TRadarScenario r;
   r.Add(UnitAt(35, 45));
   r.Add(std::make_unique<TTerrain>(45 * 128 + 36, 0));
-  ASSERT_TRUE(r.s.UpdateRadar());
+  ASSERT_TRUE(r.Update());
   ASSERT_NE(r.At(35, 45), ColourOf("CLEAR1"));
   ASSERT_EQ(r.At(36, 45), 127);
 
   r.mask = AllMapKinds & ~TObjectKind::Unit;
-  ASSERT_TRUE(r.s.UpdateRadar());
+  ASSERT_TRUE(r.Update());
   EXPECT_EQ(r.At(35, 45), ColourOf("CLEAR1"));
   EXPECT_EQ(r.At(36, 45), 127);
 
   r.mask = AllMapKinds;
-  ASSERT_TRUE(r.s.UpdateRadar());
+  ASSERT_TRUE(r.Update());
   EXPECT_NE(r.At(35, 45), ColourOf("CLEAR1"));
 }
 
@@ -188,7 +203,7 @@ TEST(Radar, AiObjectsInTheMaskAreIgnored) {
   auto team = std::make_unique<TTeamType>();
   r.s.InsertObject(team.release());
   r.Add(UnitAt(35, 45));
-  ASSERT_TRUE(r.s.UpdateRadar());
+  ASSERT_TRUE(r.Update());
   EXPECT_NE(r.At(35, 45), ColourOf("CLEAR1"));
 }
 
@@ -208,7 +223,7 @@ TEST(Radar, OddRectanglesStayInsideThePicture) {
     r.s.MapWidth = row.w;
     r.s.MapHeight = row.h;
     r.Add(UnitAt(127, 127), 3, 3);
-    EXPECT_TRUE(r.s.UpdateRadar());
+    EXPECT_TRUE(r.Update());
   }
   // A rectangle filling the map: its frame would lie outside and is not drawn; corner cells are terrain.
   TRadarScenario r;
@@ -216,7 +231,7 @@ TEST(Radar, OddRectanglesStayInsideThePicture) {
   r.s.MapY = 0;
   r.s.MapWidth = 128;
   r.s.MapHeight = 128;
-  ASSERT_TRUE(r.s.UpdateRadar());
+  ASSERT_TRUE(r.Update());
   EXPECT_EQ(r.At(0, 0), ColourOf("CLEAR1"));
   EXPECT_EQ(r.At(127, 127), ColourOf("CLEAR1"));
 }

@@ -10,6 +10,7 @@
 #include "catalogue/MapObjectTypes.h"
 #include "scenario/MapObjects.h"
 #include "scenario/Scenario.h"
+#include "scenario/ScenarioView.h"
 #include "testutil/TestUtil.h"
 
 using testutil::CrLf;
@@ -17,11 +18,10 @@ using testutil::CrLf;
 namespace {
 
 struct Loaded {
-  int32_t mask = 0xFFF;
   TRecordingSink sink;
   TScopedMessageSink scoped{&sink};
   TScenario scenario;
-  explicit Loaded(const std::string& text, const std::string& fileName = "scg01ea.ini") : scenario(fileName, mask) {
+  explicit Loaded(const std::string& text, const std::string& fileName = "scg01ea.ini") : scenario(fileName) {
     scenario.GetIni(text);
   }
 };
@@ -29,35 +29,40 @@ struct Loaded {
 }  // namespace
 
 TEST(Scenario, ConstructionSetsEveryFieldToItsStart) {
-  int32_t mask = 4096;
-  TScenario s("   a name longer than twenty chars  ", mask);
+  TScenario s("   a name longer than twenty chars  ");
   EXPECT_EQ(s.FileName, "a name longer than t");
   EXPECT_EQ(s.Status, 0);
   EXPECT_EQ(s.ScenarioName, "");
   EXPECT_EQ(s.Title, "");
   EXPECT_EQ(s.Ini.Sections.Count(), 0);
-  EXPECT_TRUE(SamePoint(s.ViewOrigin, TPoint{0, 0}));
   EXPECT_EQ(s.MapX, 1);
   EXPECT_EQ(s.MapY, 1);
   EXPECT_EQ(s.MapWidth, 126);
   EXPECT_EQ(s.MapHeight, 126);
   EXPECT_EQ(s.Theater, 0);
-  EXPECT_EQ(s.SelectedWaypoint, -1);
-  EXPECT_EQ(s.SelectedCellTrigger, "");
-  EXPECT_TRUE(s.RadarDirty);
+  EXPECT_EQ(s.RadarRevision, 0u);
   EXPECT_TRUE(s.FencesDirty);
-  EXPECT_EQ(s.RadarLayers, 0);
-  EXPECT_TRUE(SamePoint(s.BlockStart, TPoint{-1, -1}));
-  EXPECT_TRUE(SamePoint(s.BlockEnd, TPoint{-1, -1}));
-  EXPECT_FALSE(s.BlockSelected);
   for (int32_t cell : {0, 8000, ScenarioCellCount - 1}) {
     EXPECT_EQ(s.Templates[static_cast<size_t>(cell)], 0);
     EXPECT_EQ(s.Icons[static_cast<size_t>(cell)], 0);
   }
-  // The layer mask is the editor's own integer, not a copy.
-  mask = 7;
-  EXPECT_EQ(s.LayerMask, 7);
-  EXPECT_EQ(&s.LayerMask, &mask);
+  // The editor's view of a scenario starts with nothing highlighted, no block and the radar to draw;
+  // made for a scenario, at its playable rectangle's top-left cell.
+  const TScenarioView plain;
+  s.MapX = 3;
+  s.MapY = 5;
+  const TScenarioView placed(s);
+  for (const TScenarioView* v : {&plain, &placed}) {
+    EXPECT_EQ(v->SelectedWaypoint, -1);
+    EXPECT_EQ(v->SelectedCellTrigger, "");
+    EXPECT_TRUE(v->RadarDirty);
+    EXPECT_EQ(v->RadarLayers, 0);
+    EXPECT_TRUE(SamePoint(v->BlockStart, TPoint{-1, -1}));
+    EXPECT_TRUE(SamePoint(v->BlockEnd, TPoint{-1, -1}));
+    EXPECT_FALSE(v->BlockSelected);
+  }
+  EXPECT_TRUE(SamePoint(plain.ViewOrigin, TPoint{0, 0}));
+  EXPECT_TRUE(SamePoint(placed.ViewOrigin, TPoint{72, 120}));
 }
 
 TEST(Scenario, AFileWithoutMapOrBasicGetsEveryDefaultStored) {
@@ -71,7 +76,7 @@ TEST(Scenario, AFileWithoutMapOrBasicGetsEveryDefaultStored) {
   EXPECT_EQ(s.Player, 2);
   EXPECT_EQ(s.ScenarioName, "<none>");
   EXPECT_EQ(s.Title, "scx.ini \"<none>\"");
-  EXPECT_TRUE(SamePoint(s.ViewOrigin, TPoint{24, 24}));
+  EXPECT_TRUE(SamePoint(TScenarioView(s).ViewOrigin, TPoint{24, 24}));
   // The missing overlay pack is reported; nothing else is.
   const std::vector<std::string> messages = l.sink.Texts();
   EXPECT_NE(std::find(messages.begin(), messages.end(), "Warning - [OverlayPack] section  corrupted."), messages.end());
@@ -120,7 +125,7 @@ TEST(Scenario, MapRectangleIsClampedInOrder) {
     EXPECT_EQ(s.MapY, r.y);
     EXPECT_EQ(s.MapWidth, r.width);
     EXPECT_EQ(s.MapHeight, r.height);
-    EXPECT_TRUE(SamePoint(s.ViewOrigin, TPoint{r.x * 24, r.y * 24}));
+    EXPECT_TRUE(SamePoint(TScenarioView(s).ViewOrigin, TPoint{r.x * 24, r.y * 24}));
   }
 }
 

@@ -33,8 +33,7 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 }
 
 struct TLoaded {
-  int32_t mask = 0x1FFF;
-  TScenario scenario{"lint.ini", mask};
+  TScenario scenario{"lint.ini"};
   TRecordingSink messages;
   explicit TLoaded(const std::string& text) {
     TScopedMessageSink scoped(&messages);

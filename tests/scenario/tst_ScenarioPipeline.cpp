@@ -19,12 +19,11 @@ using testutil::CrLf;
 namespace {
 
 struct Loaded {
-  int32_t mask = 0xFFF;
   TRecordingSink sink;
   TScopedMessageSink scoped{&sink};
   TScenario scenario;
   explicit Loaded(const std::string& text, const std::string& fileName = "iron_pass.ini")
-      : scenario(fileName, mask) {
+      : scenario(fileName) {
     scenario.GetIni(text);
   }
 };
@@ -165,8 +164,7 @@ TEST(ScenarioPipeline, ResavingAResavedFileKeepsEverythingButTheEqualKeyedOrder)
 
   // Loaded in the order the text has its objects (as text mode applies a text), it saves back to
   // the same text.
-  int32_t mask = 0x13FF;
-  TScenario asWritten("iron_pass.ini", mask);
+  TScenario asWritten("iron_pass.ini");
   asWritten.GetIni(first, TScenario::TObjectOrder::AsWritten);
   EXPECT_EQ(asWritten.PutIni(), first);
 }
@@ -318,8 +316,8 @@ TEST(ScenarioPipeline, SameCellRecordsCollapseIntoOne) {
   const std::string empty;
   s.InsertObject(new TSmudge(900, 1, 0));    // CR1
   s.InsertObject(new TSmudge(900, 2, 7));    // SC2, in front of CR1 (equal keys)
-  s.InsertObject(new TCellTrigger(901, &empty, "first"));
-  s.InsertObject(new TCellTrigger(901, &empty, "second"));
+  s.InsertObject(new TCellTrigger(901, "first"));
+  s.InsertObject(new TCellTrigger(901, "second"));
   const std::string text = s.PutIni();
   EXPECT_NE(text.find("[SMUDGE]\r\n900=CR1,900,1\r\n\r\n"), std::string::npos) << text;
   EXPECT_NE(text.find("[CellTriggers]\r\n901=first\r\n"), std::string::npos) << text;

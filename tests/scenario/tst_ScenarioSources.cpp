@@ -75,10 +75,9 @@ std::string SmallScenario(const std::string& name, const std::string& theater = 
 const std::vector<std::string> EmptyTextMessages = {"Warning - [MapPack] section corrupted.",
                                                     "Warning - [OverlayPack] section  corrupted."};
 
-// A directory with messages recorded and the scenario's layer mask.
+// A directory with messages recorded.
 struct Sources {
   testutil::TempDir dir;
-  int32_t mask = 0xFFF;
   TRecordingSink sink;
   TScopedMessageSink scoped{&sink};
   std::string Dir() const { return dir.str() + "/"; }
@@ -340,11 +339,10 @@ TEST(ScenarioSources, OpeningAFileLeavesItsStatusAndMessages) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     s.sink.Clear();
-    std::unique_ptr<TScenario> scenario = OpenScenarioFromFile(s.Dir(), r.fileName, s.mask);
+    std::unique_ptr<TScenario> scenario = OpenScenarioFromFile(s.Dir(), r.fileName);
     ASSERT_NE(scenario, nullptr);
     EXPECT_EQ(scenario->Status, r.status);
     EXPECT_EQ(s.sink.Texts(), r.messages);
-    EXPECT_EQ(&scenario->LayerMask, &s.mask);
     if (r.scenarioName) {
       EXPECT_EQ(scenario->ScenarioName, r.scenarioName);
     }
@@ -356,7 +354,7 @@ TEST(ScenarioSources, AnEmptyDirectoryMeansTheCurrentOne) {
   s.Write("scg07ea.ini", SmallScenario("Here"));
   const fs::path old = fs::current_path();
   fs::current_path(s.dir.path());
-  std::unique_ptr<TScenario> scenario = OpenScenarioFromFile("", "scg07ea.ini", s.mask);
+  std::unique_ptr<TScenario> scenario = OpenScenarioFromFile("", "scg07ea.ini");
   const std::vector<std::string> lines = ScenarioPickerLines("", nullptr);
   fs::current_path(old);
   EXPECT_EQ(scenario->Status, 0);
@@ -402,8 +400,7 @@ TEST(ScenarioSources, OpeningFromTheArchiveLeavesItsStatusAndMessages) {
     SCOPED_TRACE(r.what);
     TRecordingSink sink;
     TScopedMessageSink scope(&sink);
-    int32_t mask = 1;
-    std::unique_ptr<TScenario> scenario = OpenScenarioFromArchive(r.mix, r.fileName, mask);
+    std::unique_ptr<TScenario> scenario = OpenScenarioFromArchive(r.mix, r.fileName);
     ASSERT_NE(scenario, nullptr);
     EXPECT_EQ(scenario->Status, r.status);
     EXPECT_EQ(sink.Texts(), r.messages);
@@ -424,8 +421,7 @@ TEST(ScenarioSources, OpeningFromTheArchiveLeavesItsStatusAndMessages) {
     broken->Entries[0].Size = e.size;
     TRecordingSink sink;
     TScopedMessageSink scope(&sink);
-    int32_t mask = 1;
-    std::unique_ptr<TScenario> scenario = OpenScenarioFromArchive(broken.get(), "scg01ea.ini", mask);
+    std::unique_ptr<TScenario> scenario = OpenScenarioFromArchive(broken.get(), "scg01ea.ini");
     EXPECT_EQ(scenario->Status, 4);
     ASSERT_FALSE(sink.Texts().empty());
     EXPECT_EQ(sink.Texts().back(), std::string("There is was error reading data from the scg01ea.ini file: ") + e.reason);
@@ -444,8 +440,7 @@ TEST(ScenarioSources, TheProcessWideArchiveIsUsedWhenNoneIsGiven) {
   TRecordingSink sink;
   TScopedMessageSink scope(&sink);
   GameData().CloseDataSet();
-  int32_t mask = 1;
-  EXPECT_EQ(OpenScenarioFromArchive("scg01ea.ini", mask)->Status, 1);
+  EXPECT_EQ(OpenScenarioFromArchive("scg01ea.ini")->Status, 1);
   EXPECT_EQ(sink.Texts(), std::vector<std::string>{"Can't initialize the scenario scg01ea.ini."});
   testutil::TempDir empty;
   EXPECT_TRUE(ScenarioPickerLines(empty.str()).empty());
@@ -454,8 +449,7 @@ TEST(ScenarioSources, TheProcessWideArchiveIsUsedWhenNoneIsGiven) {
 TEST(ScenarioSources, TextInMemoryIsLoaded) {
   TRecordingSink sink;
   TScopedMessageSink scope(&sink);
-  int32_t mask = 1;
-  std::unique_ptr<TScenario> scenario = OpenScenarioFromText(SmallScenario("New one", "winter"), " new.ini ", mask);
+  std::unique_ptr<TScenario> scenario = OpenScenarioFromText(SmallScenario("New one", "winter"), " new.ini ");
   EXPECT_EQ(scenario->Status, 0);
   EXPECT_EQ(scenario->FileName, "new.ini");
   EXPECT_EQ(scenario->ScenarioName, "New one");
@@ -478,8 +472,7 @@ TEST(ScenarioSources, DemoScenarioArchiveIsListedAndEveryEntryOpens) {
     std::string fileName = c.file;
     fileName.erase(fileName.find(' '));
     // What the picker read straight from the text agrees with the scenario built from the entry.
-    int32_t mask = 0xFFF;
-    std::unique_ptr<TScenario> scenario = OpenScenarioFromArchive(demo.data.ScenarioMix, fileName, mask);
+    std::unique_ptr<TScenario> scenario = OpenScenarioFromArchive(demo.data.ScenarioMix, fileName);
     ASSERT_EQ(scenario->Status, 0);
     EXPECT_EQ(c.name, PadRight(scenario->ScenarioName, 30));
     EXPECT_EQ(c.width, PadLeft(IntText(scenario->MapWidth), 3));

@@ -2,7 +2,7 @@
 
 namespace testutil {
 
-TLoadedScenario::TLoadedScenario(const std::string& text, const std::string& fileName) : Scenario(fileName, Mask) {
+TLoadedScenario::TLoadedScenario(const std::string& text, const std::string& fileName) : Scenario(fileName) {
   TScopedMessageSink scoped(&Messages);
   Scenario.GetIni(text);
 }

@@ -15,7 +15,6 @@ struct TLoadedScenario {
   TLoadedScenario(const TLoadedScenario&) = delete;
   TLoadedScenario& operator=(const TLoadedScenario&) = delete;
 
-  int32_t Mask = 0x1FFF;
   TRecordingSink Messages;
   TScenario Scenario;
 };

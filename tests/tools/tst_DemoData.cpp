@@ -262,8 +262,7 @@ TEST_F(DemoData, ScenariosLoadWithoutAnyMessageAndBusyOnesUseEveryKind) {
     SCOPED_TRACE(s.FileName);
     TRecordingSink sink;
     TScopedMessageSink scoped(&sink);
-    int32_t mask = TObjectKind::All;
-    TScenario scenario(s.FileName, mask);
+    TScenario scenario(s.FileName);
     scenario.GetIni(s.Text);
     EXPECT_EQ(sink.Texts(), std::vector<std::string>{});
     EXPECT_EQ(scenario.Theater, s.Theater);

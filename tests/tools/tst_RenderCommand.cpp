@@ -21,6 +21,7 @@
 #include "scenario/MapView.h"
 #include "scenario/ObjectPictures.h"
 #include "scenario/Scenario.h"
+#include "scenario/ScenarioView.h"
 #include "testutil/TestUtil.h"
 #include "testutil/ToolRunner.h"
 #include "tools/ToolCommand.h"
@@ -111,8 +112,7 @@ TExpected Compose(const std::string& dir, const std::string& text, const TView& 
   TObjectPictures* previous = SetObjectPictures(&pictures);
   const bool names = ShowTriggerNames;
   ShowTriggerNames = (v.layers & TObjectKind::TriggerNames) != 0;
-  int32_t mask = v.layers;
-  TScenario s("scx01ea.ini", mask);
+  TScenario s("scx01ea.ini");
   s.GetIni(text);
   TMapView view;
   view.VisibleMask = v.layers;
@@ -123,9 +123,10 @@ TExpected Compose(const std::string& dir, const std::string& text, const TView& 
   view.GridLines = v.gridLines;
   view.OutlineLabels = v.outlineLabels;
   TExpected e;
-  EXPECT_TRUE(view.DrawScreen(s, cache));
+  TScenarioView state(s);
+  EXPECT_TRUE(view.DrawScreen(s, state, cache));
   e.screen = CloneRawImage(view.ScreenBuffer());
-  EXPECT_TRUE(view.DrawRadar(s));
+  EXPECT_TRUE(view.DrawRadar(s, state));
   e.radar = view.RadarPicture();
   ShowTriggerNames = names;
   SetObjectPictures(previous);
