@@ -43,7 +43,8 @@ public:
   virtual int32_t SelectedType() const = 0;
   virtual int32_t VisibleMask() const = 0;
   virtual bool FixedMode() const = 0;
-  virtual bool Zoom() const = 0;
+  // The map's zoom level in percent (25, 50, 100, 200 or 400; anything else counts as 100).
+  virtual int32_t ZoomPercent() const = 0;
   // The scroll bars' positions: the map pixel at the top-left of the view.
   virtual TPoint ScrollPosition() const = 0;
   // The text selected in the waypoint list (empty for none).

@@ -127,7 +127,7 @@ void TMapEditing::SetMode(int mode) { modes_.SetMode(mode); }
 int32_t TMapEditing::SelectedType() const { return modes_.SelectedType(); }
 int32_t TMapEditing::VisibleMask() const { return pane_.View().VisibleMask; }
 bool TMapEditing::FixedMode() const { return modes_.FixedMode(); }
-bool TMapEditing::Zoom() const { return pane_.View().Zoom; }
+int32_t TMapEditing::ZoomPercent() const { return pane_.View().ZoomPercent(); }
 TPoint TMapEditing::ScrollPosition() const { return pane_.ScrollPosition(); }
 std::string TMapEditing::SelectedWaypointEntry() const { return modes_.SelectedWaypointEntry(); }
 void TMapEditing::SelectListEntry(int mode, const std::string& text) { modes_.SelectListEntry(mode, text); }
