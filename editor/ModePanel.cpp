@@ -284,6 +284,7 @@ int TModePanel::ChooseKind(const std::vector<int>& modes, const QPoint& globalPo
 void TModePanel::UpdatePreview() {
   TScenarioDocument* current = scenarios_.Current();
   if (!current) return;
+  emit shownTypeChanged();
   TScenario& s = current->Scenario();
   int32_t t = -1;
   if (mode_ >= TEditMode::Templates && mode_ <= TEditMode::Infantry) {
