@@ -72,6 +72,8 @@ TFSScenario::TFSScenario(QWidget* parent) : QDialog(parent), radarLayers_(TMapVi
   header_->setSortIndicator(-1, Qt::AscendingOrder);
   header_->setStretchLastSection(true);
   header_->setSectionResizeMode(QHeaderView::Fixed);
+  // One line of captions (the header's own wish is several lines high): the list takes the rest.
+  header_->setFixedHeight(header_->fontMetrics().height() + 10);
   connect(header_, &QHeaderView::sortIndicatorChanged, this,
           [this](int column, Qt::SortOrder order) { SortBy(column, order == Qt::DescendingOrder); });
 
