@@ -12,14 +12,16 @@ namespace {
 
 // Largest screenshot side: far beyond any screen, small enough for one picture in memory.
 constexpr int MaxScreenshotSide = 16384;
+constexpr int MaxScenarios = 9;
 
-const char* const UsageLine = "Usage: velkor [--data DIR] [--screenshot FILE] [--size WxH] [SCENARIO]";
+const char* const UsageLine = "Usage: velkor [--data DIR] [--screenshot FILE] [--size WxH] [--zoom LEVEL] [SCENARIO...]";
 
 struct TOptions {
   QCommandLineOption data{"data", "Use DIR as the game data directory (both paths) for this run.", "DIR"};
   QCommandLineOption screenshot{"screenshot", "After start-up, write the editor window to FILE as PNG and end.",
                                 "FILE"};
   QCommandLineOption size{"size", "The window size for --screenshot, e.g. 1920x1080.", "WxH"};
+  QCommandLineOption zoom{"zoom", "The map's zoom level at start: 25, 50, 100, 200 or 400.", "LEVEL"};
   QCommandLineOption help{QStringList{"h", "help"}, "Show this help."};
   QCommandLineOption version{"version", "Show the version."};
 };
@@ -106,8 +108,8 @@ TCommandLine ParseCommandLineBytes(const std::vector<std::string>& argumentBytes
   TOptions o;
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.addOptions({o.data, o.screenshot, o.size, o.help, o.version});
-  parser.addPositionalArgument("SCENARIO", "A scenario file to open instead of showing the picker.", "[SCENARIO]");
+  parser.addOptions({o.data, o.screenshot, o.size, o.zoom, o.help, o.version});
+  parser.addPositionalArgument("SCENARIO", "Scenario files to open instead of showing the picker.", "[SCENARIO...]");
   if (!parser.parse(arguments)) {
     result.error = Shown(parser.errorText());
     return result;
@@ -120,11 +122,19 @@ TCommandLine ParseCommandLineBytes(const std::vector<std::string>& argumentBytes
     result.version = true;
     return result;
   }
-  QString size;
+  QString size, zoom;
   if (!SingleValue(parser, o.data, result.dataDir, result.error) ||
       !SingleValue(parser, o.screenshot, result.screenshotFile, result.error) ||
-      !SingleValue(parser, o.size, size, result.error)) {
+      !SingleValue(parser, o.size, size, result.error) || !SingleValue(parser, o.zoom, zoom, result.error)) {
     return result;
+  }
+  if (!zoom.isEmpty()) {
+    static const QStringList levels{"25", "50", "100", "200", "400"};
+    if (!levels.contains(zoom)) {
+      result.error = "--zoom: expected 25, 50, 100, 200 or 400: " + Shown(zoom);
+      return result;
+    }
+    result.zoomPercent = zoom.toInt();
   }
   if (!result.dataDir.isEmpty()) {
     result.dataDirPath = AbsoluteDirectory(ToBytes(result.dataDir));
@@ -142,16 +152,19 @@ TCommandLine ParseCommandLineBytes(const std::vector<std::string>& argumentBytes
     }
   }
   const QStringList positional = parser.positionalArguments();
-  if (positional.size() > 1) {
-    result.error = "more than one scenario: " + Shown(positional.join(' '));
+  if (positional.size() > MaxScenarios) {
+    result.error = "more than " + QString::number(MaxScenarios) + " scenarios: " + Shown(positional.join(' '));
     return result;
   }
-  if (!positional.isEmpty()) {
-    if (positional.front().isEmpty()) {
+  for (const QString& p : positional) {
+    if (p.isEmpty()) {
       result.error = "empty scenario name";
       return result;
     }
-    result.scenarioPath = ToBytes(positional.front());
+    result.scenarioPaths.push_back(ToBytes(p));
+  }
+  if (!result.scenarioPaths.empty()) {
+    result.scenarioPath = result.scenarioPaths.front();
     result.scenario = Shown(result.scenarioPath);
   }
   return result;
@@ -174,6 +187,7 @@ QString CommandLineHelp() {
          "  --data DIR         use DIR as the game data directory for this run (it is remembered)\n"
          "  --screenshot FILE  after start-up, write the editor window to FILE as PNG and end\n"
          "  --size WxH         the window size for --screenshot, e.g. 1920x1080\n"
-         "  SCENARIO           a scenario file to open instead of showing the picker\n"
+         "  --zoom LEVEL       the map's zoom level at start: 25, 50, 100, 200 or 400\n"
+         "  SCENARIO...        scenario files to open (up to nine) instead of showing the picker\n"
          "  --version          print the version and end\n";
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The program's command line:
-//   velkor [--data DIR] [--screenshot FILE] [--size WxH] [SCENARIO]
+//   velkor [--data DIR] [--screenshot FILE] [--size WxH] [--zoom LEVEL] [SCENARIO...]
 //   velkor --version | --help
 
 #include <QSize>
@@ -18,7 +18,11 @@ struct TCommandLine {
   QString screenshotFile;
   // The window size for the screenshot; not valid when not given.
   QSize screenshotSize;
-  // A scenario file to open at start instead of the picker: the system's bytes, and as text to show.
+  // The map's zoom level at start in percent (25, 50, 100, 200 or 400).
+  int zoomPercent = 100;
+  // The scenario files to open at start instead of the picker (at most nine): the system's bytes.
+  // The first of them also as scenarioPath, and as text to show.
+  std::vector<std::string> scenarioPaths;
   std::string scenarioPath;
   QString scenario;
   // Not empty on misuse: what was wrong, in one line.
@@ -32,7 +36,8 @@ struct TCommandLine {
 // Parses the arguments (the first is the program). Options and the scenario may come in any order;
 // "--" ends the options. A relative --data directory is made absolute against the current directory.
 // Misuse (an unknown option, a missing or empty value, an option twice, a --size that is not WxH with
-// both from 1 to 16384, --size without --screenshot, more than one scenario) sets `error`.
+// both from 1 to 16384, --size without --screenshot, a --zoom that is no level, more than nine
+// scenarios) sets `error`.
 // Paths keep the system's bytes exactly (a name in Latin-1 is no UTF-8 and has no text that gives
 // it back): give the program's own arguments as bytes.
 TCommandLine ParseCommandLineBytes(const std::vector<std::string>& arguments);
@@ -42,7 +47,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments);
 // Looked at before the window system starts, so that it needs none.
 bool AsksForVersion(int argc, const char* const* argv);
 
-// "Usage: velkor [--data DIR] [--screenshot FILE] [--size WxH] [SCENARIO]".
+// "Usage: velkor [--data DIR] [--screenshot FILE] [--size WxH] [--zoom LEVEL] [SCENARIO...]".
 QString CommandLineUsage();
 // The usage line and one line per option.
 QString CommandLineHelp();

@@ -153,9 +153,12 @@ int TMainForm::RunEditor() {
 TEditFormOptions TMainForm::EditorOptions() const {
   TEditFormOptions options;
   options.refreshDelay = refreshDelay_;
-  options.scenarioArg = commandLine_.scenarioPath.empty() ? Local(commandLine_.scenario) : commandLine_.scenarioPath;
+  options.scenarioArgs = commandLine_.scenarioPaths;
+  if (options.scenarioArgs.empty() && !commandLine_.scenario.isEmpty()) options.scenarioArgs.push_back(Local(commandLine_.scenario));
+  if (settings_) options.settingsFile = settings_->FilePath();
   options.screenshotFile = commandLine_.screenshotFile;
   options.screenshotSize = commandLine_.screenshotSize;
+  options.zoomPercent = commandLine_.zoomPercent;
   options.mixPath1 = mixPath1_;
   if (settings_) options.sidePanelWidth = settings_->SidePanelWidth();
   if (settings_) {

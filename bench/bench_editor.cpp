@@ -2,7 +2,8 @@
 //
 // editor/redraw_1080p: from a move of the view to the map control repainted, with a map area of
 // 1920 x 1080 pixels; each iteration moves the view to another place, draws the pending screen and
-// radar redraws and repaints the control.
+// radar redraws and repaints the control. editor/redraw_1080p_zoom/LEVEL: the same at the other
+// zoom levels (25, 50, 200 and 400 percent).
 //
 // editor/start_to_map: the whole program as a process, `velkor --data DIR --screenshot FILE SCENARIO`
 // on the busy map written as a scenario file: start-up, data set, image cache, the scenario opened,
@@ -11,7 +12,7 @@
 // edit/stroke_128_cells: a template stroke across 128 cells, from the press to the last redraw, per
 // cell step; edit/undo_block_fill_full_map: undo of a block fill over the whole map.
 //
-// Figures (bench/figures.txt): editor_redraw_1080p in ms (target at most 2), editor_start_to_map
+// Figures (bench/figures.txt): editor_redraw_1080p in ms at each level (target at most 2), editor_start_to_map
 // in ms of wall time (target at most 400), edit_stroke_128_cells in ms per cell step (at most 16) and
 // its take-back, undo_block_fill_full_map in ms (at most 16).
 
@@ -44,7 +45,8 @@ extern char** environ;
 
 namespace {
 
-void editor_redraw_1080p(benchmark::State& state) {
+// The redraw at a zoom level in percent.
+void RedrawAtLevel(benchmark::State& state, int percent) {
   TBusyMap& map = BusyMap();
   if (!map.ok()) {
     state.SkipWithError(map.error().c_str());
@@ -71,6 +73,7 @@ void editor_redraw_1080p(benchmark::State& state) {
     state.SkipWithError(("the map control got " + got + " pixels, not 1920 x 1080").c_str());
     return;
   }
+  form.Pane().ZoomAround(percent, QPoint(0, 0));
   int step = 0;
   for (auto _ : state) {
     ++step;
@@ -80,7 +83,11 @@ void editor_redraw_1080p(benchmark::State& state) {
   }
   state.counters["objects"] = map.objects();
 }
+void editor_redraw_1080p(benchmark::State& state) { RedrawAtLevel(state, 100); }
 BENCHMARK(editor_redraw_1080p)->Name("editor/redraw_1080p")->Unit(benchmark::kMillisecond);
+void editor_redraw_1080p_zoom(benchmark::State& state) { RedrawAtLevel(state, static_cast<int>(state.range(0))); }
+BENCHMARK(editor_redraw_1080p_zoom)->Name("editor/redraw_1080p_zoom")->Arg(25)->Arg(50)->Arg(200)->Arg(400)
+    ->Unit(benchmark::kMillisecond);
 
 // The editor window on the busy map with a map control of 1920 x 1080 pixels.
 struct TBusyEditor {

@@ -58,6 +58,16 @@ bool IsWall(const TMapObject& o) {
 
 }  // namespace
 
+// Map pixels from the control's left or top edge to a control position at a zoom level: a map pixel
+// is k x k control pixels at 200 and 400 %, a control pixel k x k map pixels at 50 and 25 %. Rounded
+// down, so that positions left of or above the control land on the cells there.
+int32_t TPointerTool::ControlToMapPixels(int32_t at, int32_t percent) {
+  const int64_t up = percent == 200 ? 2 : percent == 400 ? 4 : 1;
+  const int64_t down = percent == 50 ? 2 : percent == 25 ? 4 : 1;
+  const int64_t scaled = int64_t{at} * down;
+  return static_cast<int32_t>(scaled >= 0 ? scaled / up : -((-scaled + up - 1) / up));
+}
+
 TPointerTool::TPointerTool(TPointerHost& host) : host_(host) {}
 TPointerTool::~TPointerTool() = default;
 
@@ -71,8 +81,7 @@ int32_t TPointerTool::SubPositionAt(int32_t x, int32_t y) {
 void TPointerTool::Geometry(const TPointerEvent& e) {
   screen_ = {e.x, e.y};
   const TPoint scroll = host_.ScrollPosition();
-  const bool zoom = host_.Zoom();
-  pixel_ = {(zoom ? e.x / 2 : e.x) + scroll.x, (zoom ? e.y / 2 : e.y) + scroll.y};
+  pixel_ = {scroll.x + ControlToMapPixels(e.x, host_.ZoomPercent()), scroll.y + ControlToMapPixels(e.y, host_.ZoomPercent())};
   cell_ = {std::clamp(pixel_.x / CellPixels, 0, ScenarioMapSize - 1), std::clamp(pixel_.y / CellPixels, 0, ScenarioMapSize - 1)};
   cellNumber_ = cell_.y * ScenarioMapSize + cell_.x;
   sub_ = SubPositionAt(std::max(pixel_.x, 0), std::max(pixel_.y, 0));

@@ -43,7 +43,8 @@ public:
   virtual int32_t SelectedType() const = 0;
   virtual int32_t VisibleMask() const = 0;
   virtual bool FixedMode() const = 0;
-  virtual bool Zoom() const = 0;
+  // The map's zoom level in percent (25, 50, 100, 200 or 400; anything else counts as 100).
+  virtual int32_t ZoomPercent() const = 0;
   // The scroll bars' positions: the map pixel at the top-left of the view.
   virtual TPoint ScrollPosition() const = 0;
   // The text selected in the waypoint list (empty for none).
@@ -121,6 +122,9 @@ public:
 
   // The sub-position of an infantry soldier at map pixel (x, y).
   static int32_t SubPositionAt(int32_t x, int32_t y);
+  // Map pixels from the control's left or top edge to a control position at a zoom level (rounded
+  // down, so that positions left of or above the control land on the cells there).
+  static int32_t ControlToMapPixels(int32_t at, int32_t percent);
 
 private:
   void Geometry(const TPointerEvent& e);

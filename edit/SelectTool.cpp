@@ -30,8 +30,9 @@ TSelectTool::~TSelectTool() = default;
 
 void TSelectTool::Geometry(const TPointerEvent& e) {
   const TPoint scroll = host_.ScrollPosition();
-  const bool zoom = host_.Zoom();
-  const TPoint pixel{(zoom ? e.x / 2 : e.x) + scroll.x, (zoom ? e.y / 2 : e.y) + scroll.y};
+  const int32_t percent = host_.ZoomPercent();
+  const TPoint pixel{TPointerTool::ControlToMapPixels(e.x, percent) + scroll.x,
+                     TPointerTool::ControlToMapPixels(e.y, percent) + scroll.y};
   cell_ = {std::clamp(pixel.x / CellPixels, 0, ScenarioMapSize - 1),
            std::clamp(pixel.y / CellPixels, 0, ScenarioMapSize - 1)};
   sub_ = TPointerTool::SubPositionAt(std::max(pixel.x, 0), std::max(pixel.y, 0));

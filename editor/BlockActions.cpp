@@ -73,8 +73,8 @@ void TBlockActions::ClearToLand() {
 }
 
 void TBlockActions::ClearToWater() {
-  const TScenarioDocument* d = scenarios_.Current();
-  if (!d || !d->View().BlockSelected || !block::CanClearWater(*d)) return;
+  const TScenarioDocument* current = scenarios_.Current();
+  if (!current || !current->View().BlockSelected || !block::CanClearWater(*current)) return;
   scenarios_.WithCurrent([this](TScenarioDocument& d) {
     block::Clear(d, editing_.Shapes(), ClearWaterTemplate, pane_.View().VisibleMask);
   });

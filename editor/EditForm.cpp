@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -37,6 +38,7 @@
 #include "editor/RulesActions.h"
 #include "editor/SelectionActions.h"
 #include "editor/SettingsActions.h"
+#include "editor/StatusBar.h"
 #include "editor/ViewActions.h"
 #include "graphics/GrData.h"
 #include "qtutil/Latin1.h"
@@ -78,7 +80,7 @@ TEditForm::TEditForm(TGrData& cache, TEditFormOptions options, QWidget* parent)
   editing_ = new TMapEditing(*scenarios_, *pane_, *modes_, *ai_, cache_, this);
   problems_ = new TProblems(*scenarios_, options_.messagesInList, this);
 
-  file_ = new TFileActions(*scenarios_, *problems_, *pane_, cache_, this);
+  file_ = new TFileActions(*scenarios_, *problems_, *pane_, cache_, this, options_.settingsFile);
   edit_ = new TEditActions(*scenarios_, this);
   view_ = new TViewActions(*scenarios_, *pane_, this);
   block_ = new TBlockActions(*scenarios_, *pane_, *modes_, *editing_, this);
@@ -93,6 +95,10 @@ TEditForm::TEditForm(TGrData& cache, TEditFormOptions options, QWidget* parent)
   selection_ = new TSelectionActions(*scenarios_, *pane_, *modes_, *editing_, *ai_, cache_, edit_->Menu(), this);
   recovery_ = new TRecovery(*scenarios_, *problems_, options_.recoveryDir, options_.recoveryInterval, this);
   keys_ = new TKeysActions(*editing_, this);
+  status_ = new TStatusBar(statusBar(), *scenarios_, *pane_, *modes_);
+  statusBar()->setObjectName("StatusBar1");
+  connect(scenarios_, &TOpenScenarios::said, status_, &TStatusBar::Say);
+  connect(file_, &TFileActions::said, status_, &TStatusBar::Say);
   BuildMenuBar();
   LinkSideButtons();
   ApplyLiveOptions(options_);
@@ -209,6 +215,7 @@ int TEditForm::ClientHeight() const { return centralWidget()->isVisible() ? cent
 
 void TEditForm::ShowMenuBarOnly() {
   centralWidget()->hide();
+  statusBar()->hide();
   const int h = menuBar()->sizeHint().height();
   setMinimumHeight(h);
   setMaximumHeight(h);
@@ -220,6 +227,7 @@ void TEditForm::ShowWorkingWindow() {
   setMinimumHeight(0);
   setMaximumHeight(QWIDGETSIZE_MAX);
   centralWidget()->show();
+  statusBar()->show();
   if (options_.screenshotSize.isValid()) {
     resize(options_.screenshotSize);
     return;
@@ -270,13 +278,15 @@ void TEditForm::StartUp() {
   firstActivation_ = false;
   rules_->PrepareRulesMenu();
   const bool screenshot = !options_.screenshotFile.isEmpty();
+  if (options_.zoomPercent != pane_->View().ZoomPercent()) pane_->ZoomAround(options_.zoomPercent, QPoint(0, 0));
   // Changes a previous run could not save come first; opened, they stand in for the picker.
   if (!screenshot) recovery_->OfferAtStart();
-  if (!options_.scenarioArg.empty()) file_->OpenFile(options_.scenarioArg);
+  for (const std::string& path : options_.scenarioArgs)
+    if (!scenarios_->Full()) file_->OpenFile(path);
   if (!scenarios_->Current() && !screenshot) file_->OpenFromPicker();
   if (screenshot) {
     // A scenario asked for and not opened fails the run, though the picture of the window is kept.
-    if (!options_.scenarioArg.empty() && !scenarios_->Current()) exitCode_ = 1;
+    if (!options_.scenarioArgs.empty() && !scenarios_->Current()) exitCode_ = 1;
     TakeScreenshot();
   }
 }

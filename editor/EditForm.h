@@ -13,6 +13,7 @@
 #include <QString>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TAiActions;
 class TAiWindows;
@@ -36,16 +37,21 @@ class TRulesActions;
 class TScenarioDocument;
 class TSelectionActions;
 class TSettingsActions;
+class TStatusBar;
 class TViewActions;
 
 // What the program hands the editor window when it shows it.
 struct TEditFormOptions {
-  // A scenario file to open at start (instead of the picker), or empty; the system's bytes.
-  std::string scenarioArg;
+  // The scenario files to open at start (instead of the picker), at most nine; the system's bytes.
+  std::vector<std::string> scenarioArgs;
+  // The settings file the recent files are kept in (empty: none are kept).
+  QString settingsFile;
   // When not empty: after start-up, write a picture of the whole window here as PNG and close.
   QString screenshotFile;
   // The window size for the screenshot (empty: maximized on the screen).
   QSize screenshotSize;
+  // The map's zoom level at start in percent (one of TMapView::ZoomLevels).
+  int zoomPercent = 100;
   // Interval of the redraw timers in milliseconds.
   int refreshDelay = 25;
   // The directory of the editor's own archives (the MixPath1 setting), where the rules files are
@@ -96,6 +102,7 @@ public:
   TDocsActions& DocsActions() const { return *docs_; }
   TSelectionActions& SelectionActions() const { return *selection_; }
   TKeysActions& KeysActions() const { return *keys_; }
+  TStatusBar& Status() const { return *status_; }
 
   bool FirstActivation() const { return firstActivation_; }
   // The client area's height (0 while only the menu bar shows).
@@ -163,4 +170,5 @@ private:
   TSelectionActions* selection_ = nullptr;
   TRecovery* recovery_ = nullptr;
   TKeysActions* keys_ = nullptr;
+  TStatusBar* status_ = nullptr;
 };

@@ -2,6 +2,10 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,6 +24,7 @@
 #include "editor/MapPane.h"
 #include "editor/OpenScenarios.h"
 #include "editor/Problems.h"
+#include "editor/RecentFiles.h"
 #include "qtutil/MenuItems.h"
 #include "scenario/MapImage.h"
 #include "scenario/Scenario.h"
@@ -54,12 +59,32 @@ QString AskFileName(QWidget* parent, const char* objectName, const QString& capt
   return dialog.selectedFiles().first();
 }
 
+// The local files among the URLs of a drag (a drop of anything else is not taken).
+QStringList LocalFiles(const QMimeData* data) {
+  QStringList files;
+  if (!data || !data->hasUrls()) return files;
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile() && !url.toLocalFile().isEmpty()) files << url.toLocalFile();
+  return files;
+}
+
 }  // namespace
 
 TFileActions::TFileActions(TOpenScenarios& scenarios, TProblems& problems, TMapPane& pane, TGrData& cache,
-                           QWidget* window)
+                           QWidget* window, const QString& settingsFile)
     : QObject(window), scenarios_(scenarios), problems_(problems), pane_(pane), cache_(cache), window_(window) {
   setObjectName("FileActions");
+  askOpenFileNames = [window](const QString& directory) {
+    QFileDialog dialog(window, "Open file", directory, "Scenario files (*.ini *.mpr *.INI *.MPR);;All files (*)");
+    dialog.setObjectName("OpenFileDialog1");
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+  };
+  recent_ = new TRecentFiles(settingsFile, [this](const QString& path) { OpenFiles({path}); }, window);
+  window->setAcceptDrops(true);
+  window->installEventFilter(this);
   auto* picker = new TFSScenario(window);
   pickScenario = [picker](std::string& fileName, bool& fromArchive) {
     // Listed afresh each time: files saved since it last showed are there too.
@@ -83,6 +108,9 @@ TFileActions::TFileActions(TOpenScenarios& scenarios, TProblems& problems, TMapP
   openItem_ = AddMenuItem(this, menu_, "Openscenario1", "&Open scenario", Qt::Key_F3, [this] {
     if (!scenarios_.Full()) OpenFromPicker();
   });
+  openFileItem_ = AddMenuItem(this, menu_, "Openfile1", QString::fromUtf8("Open &file\u2026"),
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), [this] { OpenFileAsked(); });
+  menu_->addMenu(recent_->Menu());
   newItem_ = AddMenuItem(this, menu_, "Newscenario1", "&New scenario", QKeySequence(), [this] { NewScenario(); });
   saveItem_ = AddMenuItem(this, menu_, "Savescenario1", "&Save scenario", Qt::Key_F2, [this] { scenarios_.SaveCurrent(); });
   saveAsItem_ = AddMenuItem(this, menu_, "Saveas1", "Save &as", Qt::Key_F4, [this] { scenarios_.SaveCurrentAs(); });
@@ -102,6 +130,10 @@ TFileActions::TFileActions(TOpenScenarios& scenarios, TProblems& problems, TMapP
     item->setData(i + 1);
     scenarioItems_[static_cast<size_t>(i)] = item;
   }
+  // Every scenario opened from a file of its own goes first on the recent files.
+  connect(&scenarios_, &TOpenScenarios::added, this, [this](TScenarioDocument* d) {
+    if (d && !d->FilePath().empty()) recent_->Add(QFile::decodeName(QByteArray::fromStdString(d->FilePath())));
+  });
   connect(&scenarios_, &TOpenScenarios::countChanged, this, [this] { ShowOpenScenarios(); });
   connect(&scenarios_, &TOpenScenarios::documentChanged, this, [this] { ShowOpenScenarios(); });
   ShowOpenScenarios();
@@ -116,6 +148,8 @@ void TFileActions::ShowOpenScenarios() {
     if (i < n) item->setText(ScenarioCaption(i + 1, *scenarios_.At(i)));
   }
   SetShown(openItem_, !scenarios_.Full());
+  SetShown(openFileItem_, !scenarios_.Full());
+  recent_->Menu()->menuAction()->setVisible(!scenarios_.Full());
   SetShown(newItem_, !scenarios_.Full());
   for (QAction* item : {saveItem_, saveAsItem_, exportItem_, closeItem_}) SetShown(item, n > 0);
 }
@@ -139,6 +173,20 @@ bool TFileActions::OpenFile(const std::string& path) {
   std::error_code ec;
   if (path.empty() || !std::filesystem::exists(path, ec)) {
     ShowMessage("File '" + path + "' not found.");
+    recent_->Remove(QFile::decodeName(QByteArray::fromStdString(ScenarioSavePath(path, ""))));
+    return false;
+  }
+  // A file that is open already is shown, not read a second time.
+  const std::string own = ScenarioSavePath(path, "");
+  for (int i = 0; i < scenarios_.Count(); ++i) {
+    if (scenarios_.At(i)->FilePath() == own) {
+      scenarios_.SetCurrent(scenarios_.At(i));
+      recent_->Add(QFile::decodeName(QByteArray::fromStdString(own)));
+      return true;
+    }
+  }
+  if (scenarios_.Full()) {
+    ShowMessage("Nine scenarios are open: close one to open '" + path + "'.");
     return false;
   }
   const std::filesystem::path p(path);
@@ -150,6 +198,46 @@ bool TFileActions::OpenFile(const std::string& path) {
 }
 
 bool TFileActions::OpenFile(const QString& path) { return OpenFile(QFile::encodeName(path).toStdString()); }
+
+int TFileActions::OpenFiles(const QStringList& paths) {
+  int opened = 0;
+  for (qsizetype i = 0; i < paths.size(); ++i) {
+    if (scenarios_.Full()) {
+      ShowMessage("Nine scenarios are open: " + std::to_string(paths.size() - i) + " more were not opened, the first '" +
+                  QFile::encodeName(paths[i]).toStdString() + "'.");
+      break;
+    }
+    if (OpenFile(paths[i])) ++opened;
+    if (!paths[i].isEmpty()) lastDirectory_ = QFileInfo(paths[i]).absolutePath();
+  }
+  return opened;
+}
+
+void TFileActions::OpenFileAsked() {
+  if (scenarios_.Full() || !askOpenFileNames) return;
+  const QStringList chosen = askOpenFileNames(lastDirectory_.isEmpty() ? QDir::currentPath() : lastDirectory_);
+  OpenFiles(chosen);
+}
+
+bool TFileActions::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_ && event->type() == QEvent::DragEnter) {
+    auto* drag = static_cast<QDragEnterEvent*>(event);
+    if (!LocalFiles(drag->mimeData()).isEmpty()) {
+      drag->acceptProposedAction();
+      return true;
+    }
+  } else if (watched == window_ && event->type() == QEvent::Drop) {
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QStringList files = LocalFiles(drop->mimeData());
+    if (!files.isEmpty()) {
+      drop->acceptProposedAction();
+      // Opened after the drop has ended: a message box inside a drop would hold the dragging program.
+      QMetaObject::invokeMethod(this, [this, files] { OpenFiles(files); }, Qt::QueuedConnection);
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
 
 TEFNew& TFileActions::NewForm() {
   if (!newForm_) newForm_ = new TEFNew(window_);
@@ -174,6 +262,8 @@ bool TFileActions::ExportMapImage(const std::string& path, std::string& error) {
     const TScenarioView& v = d.View();
     if (v.BlockSelected) BlockMapImage(layers, v.BlockStart.x, v.BlockStart.y, v.BlockEnd.x, v.BlockEnd.y, options);
     options.Grid = pane_.View().Grid;
+    options.GridLines = pane_.View().GridLines;
+    options.OutlineLabels = pane_.View().OutlineLabels;
     TMapView view;
     const TRawImage* picture = ComposeMapImage(view, s, cache_, options, v.Marks());
     if (!picture) {
@@ -194,6 +284,7 @@ void TFileActions::ExportMapImageAsked() {
   if (chosen.isEmpty()) return;
   std::string error;
   if (!ExportMapImage(QFile::encodeName(chosen).toStdString(), error)) ShowMessage(error);
+  else emit said("Exported " + chosen);
 }
 
 TEFDoc& TFileActions::ShowChanges() {

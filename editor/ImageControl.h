@@ -1,12 +1,13 @@
 #pragma once
 // An image control: shows an 8-bit picture of the model in the program's palette at 1:1 and passes
 // the pointer's presses, moves, releases and double clicks on, with buttons and Shift/Ctrl/Alt.
+//
+// The picture is kept as an indexed image with the palette as its colour table and painted as it
+// is: the toolkit's own conversion to screen colours is about twice as fast as a lookup per pixel.
 
 #include <QImage>
 #include <QWidget>
-#include <cstdint>
 #include <functional>
-#include <vector>
 
 #include "graphics/Palette.h"
 
@@ -17,14 +18,12 @@ class TImageControl : public QWidget {
 public:
   explicit TImageControl(const char* name, QWidget* parent = nullptr);
 
-  // Shows a copy of the picture (the next drawing may reuse the picture's buffer). When painted, each
-  // pixel becomes its palette colour by one table lookup. An empty picture clears the control.
+  // Shows a copy of the picture (the next drawing may reuse the picture's buffer). An empty picture
+  // clears the control.
   void ShowRawImage(const TRawImage& picture);
   void Clear();
   // The picture shown, as palette indices with the palette as colour table (null when none).
-  QImage Picture() const;
-  // The picture shown, in screen colours.
-  const QImage& ScreenPicture();
+  QImage Picture() const { return picture_; }
 
   // Pointer events in control coordinates. A double click calls onDoubleClick, then onPress (the
   // double click takes the place of the second press).
@@ -41,11 +40,7 @@ protected:
   void resizeEvent(QResizeEvent* e) override;
 
 private:
-  static void ConvertRow(const uint8_t* in, uint32_t* out, int count);
-  int width_ = 0, height_ = 0;
-  std::vector<uint8_t> indices_;
-  QImage image_;  // the screen colours, made when a painter needs them
-  bool converted_ = false;
+  QImage picture_;
 };
 
 // The program's palette as the colour table of an indexed QImage.

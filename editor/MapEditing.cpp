@@ -178,8 +178,9 @@ bool TMapEditing::Escape() {
 TPoint TMapEditing::CellAt(QMouseEvent* e) const {
   const QPoint at = e->position().toPoint();
   const TPoint scroll = pane_.ScrollPosition();
-  const bool zoom = pane_.View().Zoom;
-  const int32_t x = (zoom ? at.x() / 2 : at.x()) + scroll.x, y = (zoom ? at.y() / 2 : at.y()) + scroll.y;
+  const int32_t percent = pane_.View().ZoomPercent();
+  const int32_t x = TPointerTool::ControlToMapPixels(at.x(), percent) + scroll.x;
+  const int32_t y = TPointerTool::ControlToMapPixels(at.y(), percent) + scroll.y;
   return {std::clamp(x / CellPixels, 0, ScenarioMapSize - 1), std::clamp(y / CellPixels, 0, ScenarioMapSize - 1)};
 }
 
@@ -276,7 +277,7 @@ void TMapEditing::SetMode(int mode) { modes_.SetMode(mode); }
 int32_t TMapEditing::SelectedType() const { return modes_.SelectedType(); }
 int32_t TMapEditing::VisibleMask() const { return pane_.View().VisibleMask; }
 bool TMapEditing::FixedMode() const { return modes_.FixedMode(); }
-bool TMapEditing::Zoom() const { return pane_.View().Zoom; }
+int32_t TMapEditing::ZoomPercent() const { return pane_.View().ZoomPercent(); }
 TPoint TMapEditing::ScrollPosition() const { return pane_.ScrollPosition(); }
 std::string TMapEditing::SelectedWaypointEntry() const { return modes_.SelectedWaypointEntry(); }
 void TMapEditing::SelectListEntry(int mode, const std::string& text) { modes_.SelectListEntry(mode, text); }

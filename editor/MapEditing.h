@@ -71,7 +71,7 @@ private:
   int32_t SelectedType() const override;
   int32_t VisibleMask() const override;
   bool FixedMode() const override;
-  bool Zoom() const override;
+  int32_t ZoomPercent() const override;
   TPoint ScrollPosition() const override;
   std::string SelectedWaypointEntry() const override;
   void SelectListEntry(int mode, const std::string& text) override;

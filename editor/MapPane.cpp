@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 #include <algorithm>
 #include <functional>
 
@@ -93,6 +94,7 @@ TMapPane::TMapPane(TGrData& cache, int refreshDelay, QWidget* area, QWidget* rad
   area_->installEventFilter(this);
   screen_ = new TImageControl("Screen", area_);
   screen_->onResize = [this] { UpdateViewSize(); };
+  screen_->installEventFilter(this);
   hScrollBar_ = new QScrollBar(Qt::Horizontal, area_);
   hScrollBar_->setObjectName("HScrollBar");
   vScrollBar_ = new QScrollBar(Qt::Vertical, area_);
@@ -127,6 +129,28 @@ void TMapPane::ShowEdits(int32_t changes) {
 
 bool TMapPane::eventFilter(QObject* watched, QEvent* event) {
   if (watched == area_ && event->type() == QEvent::Resize) Layout();
+  if (watched == screen_) {
+    switch (event->type()) {
+      case QEvent::MouseMove: {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const TPoint map = view_.ScreenToMap({at.x(), at.y()});
+        auto cell = [](int pixel) { return pixel >= 0 ? pixel / CellPixels : -((-pixel + CellPixels - 1) / CellPixels); };
+        if (shown_) emit pointerMoved(cell(map.x), cell(map.y));
+        break;
+      }
+      case QEvent::Leave:
+        emit pointerLeft();
+        break;
+      case QEvent::Wheel: {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        Wheel(wheel->angleDelta(), wheel->position().toPoint(), wheel->modifiers());
+        wheel->accept();
+        return true;
+      }
+      default:
+        break;
+    }
+  }
   return QObject::eventFilter(watched, event);
 }
 
@@ -190,6 +214,7 @@ void TMapPane::DrawScreen() {
   }
   if (selectBox_) view_.Frames.push_back({selectBox_->X1, selectBox_->Y1, selectBox_->X2, selectBox_->Y2, TMapView::SelectBoxColour});
   if (view_.DrawScreen(shown_->Scenario(), shown_->View(), cache_) && view_.ScreenBuffer()) screen_->ShowRawImage(*view_.ScreenBuffer());
+  emit screenDrawn();
 }
 
 void TMapPane::ShowSelectBox(const std::optional<TPixelRect>& box) {
@@ -240,9 +265,70 @@ void TMapPane::RadarMouse(QMouseEvent* e, bool press) {
 }
 
 void TMapPane::ToggleZoom() {
-  view_.Zoom = !view_.Zoom;
+  view_.SetZoomPercent(view_.ZoomPercent() == 200 ? 100 : 200);
   emit viewSettingsChanged();
   UpdateViewSize();
+}
+
+void TMapPane::ApplyZoom(TPoint origin) {
+  UpdateViewSize();
+  SetScrollPositions(origin.x, origin.y);
+  RequestScreenRedraw();
+  RequestRadarRedraw();
+  emit viewSettingsChanged();
+}
+
+void TMapPane::ZoomAround(int percent, QPoint around) {
+  if (percent == view_.ZoomPercent() || !view_.ZoomAround(percent, {around.x(), around.y()})) return;
+  ApplyZoom(view_.ViewOrigin);
+}
+
+void TMapPane::StepZoom(int steps) {
+  ZoomAround(TMapView::StepZoomLevel(view_.ZoomPercent(), steps), QPoint(screen_->width() / 2, screen_->height() / 2));
+}
+
+void TMapPane::ShowWholeMap() {
+  int chosen = TMapView::ZoomLevels.front();
+  for (int percent : TMapView::ZoomLevels) {
+    TMapView probe;
+    probe.SetZoomPercent(percent);
+    probe.SetImageSize(screen_->width(), screen_->height());
+    if (probe.ViewSize.x >= MapPixels && probe.ViewSize.y >= MapPixels) chosen = percent;
+  }
+  view_.SetZoomPercent(chosen);
+  ApplyZoom({0, 0});
+}
+
+void TMapPane::Wheel(QPoint delta, QPoint at, Qt::KeyboardModifiers modifiers) {
+  // A mouse turned with Shift may come as a sideways turn already (some systems swap it).
+  const int turn = delta.y() != 0 ? delta.y() : delta.x();
+  if (turn == 0) return;
+  if (modifiers & Qt::ControlModifier) {
+    wheelZoomRest_ += turn;
+    const int steps = wheelZoomRest_ / 120;
+    if (steps == 0) return;
+    wheelZoomRest_ -= steps * 120;
+    ZoomAround(TMapView::StepZoomLevel(view_.ZoomPercent(), steps), at);
+    return;
+  }
+  // A notch scrolls a ninth of the view, as the scroll keys do; turning away from you goes down.
+  const bool sideways = (modifiers & Qt::ShiftModifier) || delta.y() == 0;
+  QScrollBar* bar = sideways ? hScrollBar_ : vScrollBar_;
+  const int extent = sideways ? view_.ViewSize.x : view_.ViewSize.y;
+  const int step = std::max(1, extent / 9);
+  bar->setValue(bar->value() - turn * step / 120);
+}
+
+void TMapPane::SetGridLines(bool on) {
+  view_.GridLines = on;
+  emit viewSettingsChanged();
+  RequestScreenRedraw();
+}
+
+void TMapPane::SetOutlineLabels(bool on) {
+  view_.OutlineLabels = on;
+  emit viewSettingsChanged();
+  RequestScreenRedraw();
 }
 
 void TMapPane::ToggleGrid() {

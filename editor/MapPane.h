@@ -79,8 +79,23 @@ public:
   // The map pixel at the top-left of the view, as the scroll bars hold it.
   TPoint ScrollPosition() const;
 
+  // The Z button and Ctrl+Z: 200 % from any other level, 100 % from 200 %; the view keeps its
+  // top-left map pixel.
   void ToggleZoom();
+  // Sets a zoom level (one of TMapView::ZoomLevels; others are ignored) keeping the map pixel under
+  // control position `around` where it is.
+  void ZoomAround(int percent, QPoint around);
+  // One level up (steps > 0) or down, around the middle of the map picture.
+  void StepZoom(int steps);
+  // The largest level at which the whole map fits the picture (25 % when none does), from the
+  // map's top-left corner.
+  void ShowWholeMap();
+  // A wheel turn on the map picture: scrolls up and down, sideways with Shift, zooms around the
+  // pointer with Ctrl. `delta`: the turn in eighths of a degree (120 a notch).
+  void Wheel(QPoint delta, QPoint at, Qt::KeyboardModifiers modifiers);
   void ToggleGrid();
+  void SetGridLines(bool on);
+  void SetOutlineLabels(bool on);
   // Adds (on) or removes (off) kinds of the visible set.
   void SetVisible(int32_t bits, bool on);
 
@@ -98,10 +113,17 @@ public:
 signals:
   // Zoom, grid or the visible kinds changed.
   void viewSettingsChanged();
+  // The pointer moved over the map picture to this cell (column, row; off the map too), or left it.
+  void pointerMoved(int column, int row);
+  void pointerLeft();
+  // The map picture was drawn anew (the block or anything else it shows may have changed).
+  void screenDrawn();
 
 private:
   void ScrollBarMoved();
   void RadarMouse(QMouseEvent* e, bool press);
+  // The view at its new zoom level with this map pixel at its top-left (the bars clamp).
+  void ApplyZoom(TPoint origin);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   TGrData& cache_;
@@ -114,6 +136,8 @@ private:
   // Off while the pane sets both bars itself, so that the view moves once.
   bool followBars_ = true;
   bool dragScrolling_ = false;
+  // Wheel turns not yet worth a whole zoom level (touchpads send small steps).
+  int wheelZoomRest_ = 0;
   QPoint dragAnchor_{0, 0};
 
   QWidget* area_;

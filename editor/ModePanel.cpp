@@ -476,6 +476,7 @@ int TModePanel::ChooseKind(const std::vector<int>& modes, const QPoint& globalPo
 void TModePanel::UpdatePreview() {
   TScenarioDocument* current = scenarios_.Current();
   if (!current) return;
+  emit shownTypeChanged();
   TScenario& s = current->Scenario();
   TScenarioView& v = current->View();
   int32_t t = -1;

@@ -112,6 +112,8 @@ signals:
   void modeMenuAboutToShow();
   // The selected type of a placing mode changed and its preview shows.
   void typeSelected();
+  // The mode or the entry selected in its list may have changed (the status bar shows them).
+  void shownTypeChanged();
   // A double click on a cell trigger's name.
   void cellTriggerActivated(const std::string& name);
 

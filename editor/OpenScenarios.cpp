@@ -107,6 +107,7 @@ bool TOpenScenarios::WriteCurrent(TScenarioDocument& d, const std::string& targe
     emit documentChanged(&d);
   }
   ShowMessage("Saved to '" + target + "'.");
+  emit said("Saved " + QFile::decodeName(QByteArray::fromStdString(target)));
   return true;
 }
 

@@ -85,6 +85,8 @@ signals:
   void countChanged(int count);
   // The unsaved-changes question about this (current) scenario is next: draw it as it is.
   void aboutToAsk(TScenarioDocument* document);
+  // A short message for the status bar ("Saved /path/file.ini").
+  void said(const QString& message);
   // The scenario is being closed and released after this.
   void aboutToClose(TScenarioDocument* document);
 

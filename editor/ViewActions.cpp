@@ -48,6 +48,17 @@ TViewActions::TViewActions(TOpenScenarios& scenarios, TMapPane& pane, QWidget* w
     connect(item, &QAction::triggered, this, [this, item] { pane_.SetVisible(item->data().toInt(), item->isChecked()); });
     layerItems_.push_back(item);
   }
+  visibleMenu_->addSeparator();
+  AddMenuItem(this, visibleMenu_, "ZoomIn1", "Zoom i&n", QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { pane_.StepZoom(1); })
+      ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  AddMenuItem(this, visibleMenu_, "ZoomOut1", "Zoo&m out", QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { pane_.StepZoom(-1); });
+  AddMenuItem(this, visibleMenu_, "WholeMap1", "Whole m&ap", QKeySequence(Qt::CTRL | Qt::Key_0), [this] { pane_.ShowWholeMap(); });
+  gridLinesItem_ = AddMenuItem(this, visibleMenu_, "GridLines1", "&Grid lines");
+  gridLinesItem_->setCheckable(true);
+  connect(gridLinesItem_, &QAction::triggered, this, [this](bool on) { pane_.SetGridLines(on); });
+  outlineLabelsItem_ = AddMenuItem(this, visibleMenu_, "OutlinedLabels1", "Outlined labe&ls");
+  outlineLabelsItem_->setCheckable(true);
+  connect(outlineLabelsItem_, &QAction::triggered, this, [this](bool on) { pane_.SetOutlineLabels(on); });
   visibleForm_ = new TSetVisibleForm(window);
 
   connect(&pane_, &TMapPane::viewSettingsChanged, this, [this] { ShowViewSettings(); });
@@ -59,6 +70,8 @@ void TViewActions::ShowViewSettings() {
   const TMapView& view = pane_.View();
   zoomItem_->setChecked(view.Zoom);
   gridItem_->setChecked(view.Grid);
+  gridLinesItem_->setChecked(view.GridLines);
+  outlineLabelsItem_->setChecked(view.OutlineLabels);
   for (QAction* item : layerItems_) item->setChecked((view.VisibleMask & item->data().toInt()) != 0);
 }
 

@@ -158,13 +158,57 @@ const std::vector<std::string>& ScenarioArchiveCandidates() {
   return names;
 }
 
+namespace {
+
+// The columns of a picker line after source and file name, read from a scenario's text.
+TScenarioPickerEntry PickerEntry(const char* source, const std::string& fileName, std::string text, bool fromArchive) {
+  TScenarioPickerEntry e;
+  e.FileName = fileName;
+  e.FromArchive = fromArchive;
+  e.Name = LineValue(FindIniValue(text, "Basic", "Name", "<no name>"));
+  e.Width = LineValue(FindIniValue(text, "Map", "Width", "??"));
+  e.Height = LineValue(FindIniValue(text, "Map", "Height", "??"));
+  e.Theater = LineValue(FindIniValue(text, "Map", "Theater", "theater?"));
+  e.Line = source + PadRight(fileName, PickerFileNameWidth) + PickerGap + PadRight(e.Name, PickerNameWidth) +
+           PickerGap + PadLeft(e.Width, PickerSizeWidth) + " " + PadLeft(e.Height, PickerSizeWidth) + PickerGap +
+           e.Theater;
+  return e;
+}
+
+// A map size for sorting: the number of cells, or -1 (first) when a value is no number.
+int64_t PickerCells(const TScenarioPickerEntry& e) {
+  int32_t w = 0, h = 0;
+  if (!ParseInt(e.Width, w) || !ParseInt(e.Height, h)) return -1;
+  return int64_t{w} * h;
+}
+
+}  // namespace
+
 std::string ScenarioPickerLine(const std::string& source, const std::string& fileName, std::string text) {
-  const std::string name = LineValue(FindIniValue(text, "Basic", "Name", "<no name>"));
-  const std::string width = LineValue(FindIniValue(text, "Map", "Width", "??"));
-  const std::string height = LineValue(FindIniValue(text, "Map", "Height", "??"));
-  const std::string theater = LineValue(FindIniValue(text, "Map", "Theater", "theater?"));
-  return source + PadRight(fileName, PickerFileNameWidth) + PickerGap + PadRight(name, PickerNameWidth) +
-         PickerGap + PadLeft(width, PickerSizeWidth) + " " + PadLeft(height, PickerSizeWidth) + PickerGap + theater;
+  return PickerEntry(source.c_str(), fileName, std::move(text), false).Line;
+}
+
+void SortPickerEntries(std::vector<TScenarioPickerEntry>& entries, TPickerColumn column, bool descending) {
+  auto key = [column](const TScenarioPickerEntry& a, const TScenarioPickerEntry& b) -> int {
+    auto text = [](const std::string& x, const std::string& y) { return ListTextLess(x, y) ? -1 : ListTextLess(y, x) ? 1 : 0; };
+    switch (column) {
+      case TPickerColumn::Source: return a.FromArchive == b.FromArchive ? 0 : a.FromArchive ? 1 : -1;
+      case TPickerColumn::File: return text(a.FileName, b.FileName);
+      case TPickerColumn::Name: return text(a.Name, b.Name);
+      case TPickerColumn::Size: {
+        const int64_t x = PickerCells(a), y = PickerCells(b);
+        return x < y ? -1 : x > y ? 1 : 0;
+      }
+      case TPickerColumn::Theater: return text(a.Theater, b.Theater);
+    }
+    return 0;
+  };
+  // Lines equal in the column keep the list order among them.
+  std::stable_sort(entries.begin(), entries.end(), [&](const TScenarioPickerEntry& a, const TScenarioPickerEntry& b) {
+    const int k = key(a, b);
+    if (k != 0) return descending ? k > 0 : k < 0;
+    return ListTextLess(a.Line, b.Line);
+  });
 }
 
 bool ListTextLess(const std::string& a, const std::string& b) {
@@ -216,7 +260,7 @@ std::vector<TScenarioPickerEntry> ScenarioPickerEntries(const std::string& direc
       ShowMessage("Can't read the scenario file " + name + ": " + error);
       continue;
     }
-    entries.push_back({ScenarioPickerLine(PickerFileSource, name, std::move(text)), name, false});
+    entries.push_back(PickerEntry(PickerFileSource, name, std::move(text), false));
   }
   if (scenarioMix && scenarioMix->Status == TMixFile::StatusOk) {
     for (const std::string& name : ScenarioArchiveCandidates()) {
@@ -225,7 +269,7 @@ std::vector<TScenarioPickerEntry> ScenarioPickerEntries(const std::string& direc
       std::vector<uint8_t> bytes;
       // An entry that cannot be read (the reader says why) or is too large is shown with the defaults.
       if (scenarioMix->Entries[static_cast<size_t>(index)].Size <= MaxDocumentFileSize) scenarioMix->Get(name, bytes);
-      entries.push_back({ScenarioPickerLine(PickerMixSource, name, std::string(bytes.begin(), bytes.end())), name, true});
+      entries.push_back(PickerEntry(PickerMixSource, name, std::string(bytes.begin(), bytes.end()), true));
     }
   }
   std::stable_sort(entries.begin(), entries.end(), [](const TScenarioPickerEntry& a, const TScenarioPickerEntry& b) {

@@ -79,12 +79,22 @@ std::vector<std::string> ScenarioPickerLines(const std::string& directory, TMixF
 
 // The same list with what each line stands for: the whole file or entry name (the line shows 12
 // characters of it) and whether it is an entry of the scenario archive.
+// The line's columns come with it: [Basic] Name, [Map] Width, Height and Theater as read.
 struct TScenarioPickerEntry {
   std::string Line;
   std::string FileName;
   bool FromArchive = false;
+  std::string Name, Width, Height, Theater;
 };
 std::vector<TScenarioPickerEntry> ScenarioPickerEntries(const std::string& directory, TMixFile* scenarioMix);
+
+// The picker's columns, for sorting by one of them.
+enum class TPickerColumn { Source, File, Name, Size, Theater };
+// Sorts the entries by a column, ascending or descending: files before archive entries; file names,
+// scenario names and theaters as the list sorts texts (ListTextLess); sizes by their number of cells,
+// a size that is no number first. Entries equal in the column keep the list order (ListTextLess of
+// their lines) whichever the direction.
+void SortPickerEntries(std::vector<TScenarioPickerEntry>& entries, TPickerColumn column, bool descending);
 
 // The directory's file names the picker lists, in the order it reads them ("sc*.ini" matches first,
 // then "*.mpr"; within each, by ListTextLess).

@@ -44,7 +44,7 @@ public:
   int32_t selectedType = 0;
   int32_t visibleMask = 0x13FF;
   bool fixedMode = false;
-  bool zoom = false;
+  int32_t zoomPercent = 100;
   TPoint scroll{0, 0};
   std::string waypointEntry;
   // What the tool asked for.
@@ -62,7 +62,7 @@ public:
   int32_t SelectedType() const override { return selectedType; }
   int32_t VisibleMask() const override { return visibleMask; }
   bool FixedMode() const override { return fixedMode; }
-  bool Zoom() const override { return zoom; }
+  int32_t ZoomPercent() const override { return zoomPercent; }
   TPoint ScrollPosition() const override { return scroll; }
   std::string SelectedWaypointEntry() const override { return waypointEntry; }
   void SelectListEntry(int m, const std::string& text) override { selected.emplace_back(m, text); }

@@ -66,6 +66,31 @@ TEST(PointerTool, SubPositionsAndCellsFromMapPixels) {
   }
 }
 
+// The control position becomes a map pixel by the zoom level: magnified levels divide, shrunk ones
+// multiply, each from the scroll position at the control's top-left.
+TEST(PointerTool, CellsFromControlPositionsAtEveryZoomLevel) {
+  struct Row {
+    int32_t percent, x, y, column, row, sub;
+  };
+  // Scroll position (240, 480): cell (10, 20) at the control's top-left.
+  const Row rows[] = {
+      {25, 0, 0, 10, 20, 1},     {25, 6, 12, 11, 22, 1},   {25, 100, 50, 26, 28, 0},
+      {50, 12, 6, 11, 20, 3},    {50, 100, 50, 18, 24, 1}, {100, 30, 40, 11, 21, 3},
+      {200, 60, 80, 11, 21, 3},  {200, 47, 47, 10, 20, 4}, {400, 96, 96, 11, 21, 1},
+      {400, 95, 95, 10, 20, 4},  {400, 500, 300, 15, 23, 1},
+  };
+  Rig rig;
+  rig.host->scroll = {240, 480};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.percent) + "% at " + std::to_string(r.x) + "," + std::to_string(r.y));
+    rig.host->zoomPercent = r.percent;
+    rig.tool->MouseMove(AtPixel(r.x, r.y));
+    EXPECT_EQ(rig.tool->PointerCell().x, r.column);
+    EXPECT_EQ(rig.tool->PointerCell().y, r.row);
+    EXPECT_EQ(rig.tool->PointerSubPosition(), r.sub);
+  }
+}
+
 // Tentative placements follow the pointer while the button is held and leave nothing behind.
 TEST(PointerTool, TentativePlacementsLeaveNoTraceAfterRelease) {
   struct Row {

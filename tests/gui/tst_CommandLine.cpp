@@ -1,4 +1,5 @@
-// The program's command line: velkor [--data DIR] [--screenshot FILE] [--size WxH] [SCENARIO].
+// The program's command line: velkor [--data DIR] [--screenshot FILE] [--size WxH] [--zoom LEVEL]
+// [SCENARIO...].
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@ TEST(CommandLine, ArgumentsAreParsedOrRefused) {
     QSize size;
     QString scenario;
     bool error;
+    int zoom = 100;
   };
   const std::vector<Row> rows = {
       {{}, "", "", QSize(), "", false},
@@ -27,6 +29,9 @@ TEST(CommandLine, ArgumentsAreParsedOrRefused) {
       {{"--screenshot", "o.png", "--size", "1X1"}, "", "o.png", QSize(1, 1), "", false},
       {{"--screenshot", "o.png", "--size", "16384x16384"}, "", "o.png", QSize(16384, 16384), "", false},
       {{"--", "-odd name.ini"}, "", "", QSize(), "-odd name.ini", false},
+      {{"a.ini", "b.ini"}, "", "", QSize(), "a.ini", false},  // the first of several
+      {{"--zoom", "400", "x.ini"}, "", "", QSize(), "x.ini", false, 400},
+      {{"--zoom=25"}, "", "", QSize(), "", false, 25},
       // misuse
       {{"--size", "800x600"}, "", "", QSize(), "", true},  // without --screenshot
       {{"--screenshot", "o.png", "--size", "800"}, "", "o.png", QSize(), "", true},
@@ -39,7 +44,8 @@ TEST(CommandLine, ArgumentsAreParsedOrRefused) {
       {{"--data", ""}, "", "", QSize(), "", true},
       {{"--data", "/a", "--data", "/b"}, "", "", QSize(), "", true},
       {{"--screenshot", ""}, "", "", QSize(), "", true},
-      {{"a.ini", "b.ini"}, "", "", QSize(), "", true},
+      {{"--zoom", "300"}, "", "", QSize(), "", true},
+      {{"--zoom", "100", "--zoom", "200"}, "", "", QSize(), "", true},
       {{"--bogus"}, "", "", QSize(), "", true},
       {{""}, "", "", QSize(), "", true},
   };
@@ -56,6 +62,7 @@ TEST(CommandLine, ArgumentsAreParsedOrRefused) {
     EXPECT_EQ(c.screenshotFile, r.screenshotFile);
     EXPECT_EQ(c.screenshotSize, r.size);
     EXPECT_EQ(c.scenario, r.scenario);
+    EXPECT_EQ(c.zoomPercent, r.zoom);
   }
 }
 
@@ -87,9 +94,14 @@ TEST(CommandLine, PathsKeepTheSystemsBytes) {
     EXPECT_EQ(c.dataDir, r.dataDir);
     EXPECT_EQ(c.scenario, r.scenario);
   }
-  // Misuse says what was given, as text.
+  // Several scenarios keep their order and bytes; more than nine are misuse, which says what was
+  // given, as text.
   const TCommandLine two = ParseCommandLineBytes({"velkor", "a\xe9.ini", "b.ini"});
-  EXPECT_EQ(two.error, QString("more than one scenario: a\uFFFD.ini b.ini"));
+  ASSERT_TRUE(two.error.isEmpty()) << two.error.toStdString();
+  EXPECT_EQ(two.scenarioPaths, (std::vector<std::string>{"a\xe9.ini", "b.ini"}));
+  EXPECT_EQ(two.scenarioPath, "a\xe9.ini");
+  const TCommandLine ten = ParseCommandLineBytes({"velkor", "a\xe9.ini", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
+  EXPECT_EQ(ten.error, QString("more than 9 scenarios: a\uFFFD.ini 2 3 4 5 6 7 8 9 10"));
 }
 
 TEST(CommandLine, HelpIsNoError) {

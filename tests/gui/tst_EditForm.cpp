@@ -95,7 +95,7 @@ TEST(EditForm, CommandLineScenarioOpensWithoutThePicker) {
     std::filesystem::create_directory(dir);
     const std::string path = dir + (r.exists ? "/mission.ini" : "/missing.ini");
     if (r.exists) testutil::WriteFile(path, "[Basic]\r\nName=Far away\r\n[Map]\r\nTheater=SNOW\r\n");
-    options.scenarioArg = path;
+    options.scenarioArgs = {path};
     EditorRun run(options);
     if (r.exists) {
       EXPECT_EQ(run.pickerCalls, 0);

@@ -451,7 +451,7 @@ TEST(MainForm, EditorOptionsComeFromTheCommandLine) {
   TMainForm form;
   form.SetCommandLine(commandLine);
   const TEditFormOptions options = form.EditorOptions();
-  EXPECT_EQ(options.scenarioArg, "maps/scx.ini");
+  EXPECT_EQ(options.scenarioArgs, std::vector<std::string>{"maps/scx.ini"});
   EXPECT_EQ(options.screenshotFile, "shot.png");
   EXPECT_EQ(options.screenshotSize, QSize(640, 480));
   EXPECT_EQ(options.refreshDelay, form.RefreshDelay());

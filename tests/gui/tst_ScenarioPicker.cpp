@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
@@ -185,4 +187,67 @@ TEST(ScenarioPicker, DoubleClickActsAsOkAndCancelAsCancel) {
     EXPECT_EQ(picker.SelectedLine(), ListOf(picker).item(r.row)->text());
     EXPECT_EQ(picker.SelectedFileName(), r.fileName);
   }
+}
+
+// The column headers sort the lines by a click (a second click the other way), keeping the chosen
+// scenario chosen; the chosen scenario's radar picture shows beside the list.
+TEST(ScenarioPicker, HeadersSortTheLinesAndTheChosenScenarioShowsItsRadar) {
+  PickerRun run(false);
+  run.Write("sca.ini", "[Basic]\r\nName=Zulu\r\n[Map]\r\nX=1\r\nY=1\r\nWidth=20\r\nHeight=20\r\nTheater=SNOW\r\n");
+  run.Write("scb.ini", "[Basic]\r\nName=Alpha\r\n[Map]\r\nX=1\r\nY=1\r\nWidth=64\r\nHeight=64\r\nTheater=TEMPERATE\r\n");
+  run.Write("scc.ini", "[Basic]\r\nName=Mike\r\n[Map]\r\nX=1\r\nY=1\r\nWidth=30\r\nHeight=10\r\nTheater=INTERIOR\r\n");
+  TFSScenario picker;
+  picker.Refresh();
+  picker.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+  auto* header = picker.findChild<QHeaderView*>("PickerHeader1");
+  ASSERT_NE(header, nullptr);
+  QStringList captions;
+  for (int i = 0; i < header->count(); ++i) captions << header->model()->headerData(i, Qt::Horizontal).toString();
+  EXPECT_EQ(captions, (QStringList{"Source", "File", "Name", "Size", "Theater"}));
+  // Over the list, each section ending where its column of the lines ends.
+  QListWidget& list = ListOf(picker);
+  EXPECT_LE(header->geometry().bottom(), list.geometry().top());
+  const int character = QFontMetrics(list.font()).horizontalAdvance('M');
+  EXPECT_NEAR(header->sectionPosition(2) - header->sectionPosition(1), 14 * character, 1);
+
+  auto files = [&] {
+    QStringList names;
+    for (const QString& line : Lines(list)) names << line.mid(6, 7);
+    return names;
+  };
+  ListOf(picker).setCurrentRow(1);  // scb.ini
+  struct Click {
+    int section;
+    QStringList files;
+  };
+  const Click clicks[] = {{2, {"scb.ini", "scc.ini", "sca.ini"}},   // Name: Alpha, Mike, Zulu
+                          {2, {"sca.ini", "scc.ini", "scb.ini"}},   // again: the other way
+                          {3, {"scc.ini", "sca.ini", "scb.ini"}},   // Size: 300, 400, 4096 cells
+                          {4, {"scc.ini", "sca.ini", "scb.ini"}}};  // Theater
+  for (const Click& c : clicks) {
+    SCOPED_TRACE(c.section);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(header->sectionViewportPosition(c.section) + 5, header->height() / 2));
+    EXPECT_EQ(files(), c.files);
+    EXPECT_EQ(picker.SelectedFileName(), "scb.ini");
+  }
+  // Refresh lists in the list order again.
+  picker.Refresh();
+  EXPECT_EQ(files(), (QStringList{"sca.ini", "scb.ini", "scc.ini"}));
+
+  // The radar picture of the chosen scenario: its playable rectangle framed in colour 15.
+  for (int row : {0, 1}) {
+    list.setCurrentRow(row);
+    const QImage radar = picker.RadarPicture();
+    ASSERT_EQ(radar.size(), QSize(128, 128));
+    const int side = row == 0 ? 20 : 64;
+    EXPECT_EQ(radar.pixelIndex(0, 0), 15);
+    EXPECT_EQ(radar.pixelIndex(side + 1, side + 1), 15);
+    EXPECT_NE(radar.pixelIndex(side + 2, side + 2), 15);
+  }
+  auto* shown = picker.findChild<QLabel*>("PickerRadar1");
+  ASSERT_NE(shown, nullptr);
+  EXPECT_FALSE(shown->pixmap().isNull());
+  EXPECT_GE(shown->geometry().left(), list.geometry().right());
 }

@@ -258,6 +258,47 @@ TEST(ScenarioSources, PickerEntriesKeepTheWholeNameAndTheSource) {
   EXPECT_EQ(ScenarioPickerLines(s.dir.str(), mix.get()), lines);
 }
 
+// A header click sorts by its column: ties keep the list order in either direction; sizes by cells,
+// one that is no number first.
+TEST(ScenarioSources, PickerEntriesSortByAColumn) {
+  auto entry = [](const char* file, bool archive, const char* name, const char* w, const char* h, const char* theater) {
+    TScenarioPickerEntry e;
+    e.FileName = file;
+    e.Line = (archive ? "mix   " : "file  ") + e.FileName;
+    e.FromArchive = archive;
+    e.Name = name;
+    e.Width = w;
+    e.Height = h;
+    e.Theater = theater;
+    return e;
+  };
+  const std::vector<TScenarioPickerEntry> list = {
+      entry("sca.ini", false, "Zulu", "64", "64", "TEMPERATE"), entry("scb.ini", true, "alpha", "??", "30", "snow"),
+      entry("scc.ini", false, "Bravo", "10", "100", "INTERIOR"), entry("scd.ini", true, "bravo", "20", "20", "Snow")};
+  struct Row {
+    TPickerColumn column;
+    bool descending;
+    std::vector<std::string> files;
+  };
+  const Row rows[] = {
+      {TPickerColumn::Source, false, {"sca.ini", "scc.ini", "scb.ini", "scd.ini"}},
+      {TPickerColumn::Source, true, {"scb.ini", "scd.ini", "sca.ini", "scc.ini"}},
+      {TPickerColumn::File, true, {"scd.ini", "scc.ini", "scb.ini", "sca.ini"}},
+      {TPickerColumn::Name, false, {"scb.ini", "scc.ini", "scd.ini", "sca.ini"}},
+      {TPickerColumn::Size, false, {"scb.ini", "scd.ini", "scc.ini", "sca.ini"}},
+      {TPickerColumn::Size, true, {"sca.ini", "scc.ini", "scd.ini", "scb.ini"}},
+      {TPickerColumn::Theater, false, {"scc.ini", "scd.ini", "scb.ini", "sca.ini"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(r.column)) + (r.descending ? " descending" : ""));
+    std::vector<TScenarioPickerEntry> sorted = list;
+    SortPickerEntries(sorted, r.column, r.descending);
+    std::vector<std::string> files;
+    for (const TScenarioPickerEntry& e : sorted) files.push_back(e.FileName);
+    EXPECT_EQ(files, r.files);
+  }
+}
+
 TEST(ScenarioSources, PickerWithoutFilesOrArchiveIsEmpty) {
   Sources s;
   EXPECT_TRUE(ScenarioPickerLines(s.dir.str(), nullptr).empty());
