@@ -55,6 +55,14 @@ public:
   int ScreenPixel(int x, int y);
 
   TRecordingSink messages;
+  // Whether a message or question with exactly this text was given during the run.
+  bool Asked(const std::string& text) const {
+    for (const auto& e : messages.entries)
+      if (e.text == text) return true;
+    return false;
+  }
+  // The question Esc asks in the classic keys.
+  static constexpr const char* QuitQuestion = "Do you want to quit the editor ?";
   // What the picker answers: the line of the chosen scenario, or empty for Cancel.
   QString pickAnswer;
   int pickerCalls = 0;

@@ -23,13 +23,6 @@ using guitest::EditorRun;
 
 namespace {
 
-constexpr const char* QuitQuestion = "Do you want to quit the editor ?";
-
-bool Asked(const EditorRun& run, const std::string& text) {
-  for (const auto& e : run.messages.entries)
-    if (e.text == text) return true;
-  return false;
-}
 
 // The actions of the window that a key reaches.
 std::vector<QAction*> Reached(TEditForm& f, const QKeySequence& key) {
@@ -168,7 +161,7 @@ TEST(Keymap, EscAndTheBlockWithoutAlt) {
     ASSERT_TRUE(f.Editing().Pointer().Tentative());
     run.messages.answers.push_back(TModalResult::No);
     QTest::keyClick(&run.screen(), Qt::Key_Escape);
-    EXPECT_EQ(Asked(run, QuitQuestion), keymap == TKeymap::Classic);
+    EXPECT_EQ(run.Asked(EditorRun::QuitQuestion), keymap == TKeymap::Classic);
     EXPECT_EQ(f.Editing().Pointer().Tentative(), keymap == TKeymap::Classic);
     MouseAt(run, QEvent::MouseButtonRelease, 3, 3, Qt::LeftButton, Qt::NoModifier);
     EXPECT_EQ(d.SavedText(), before);

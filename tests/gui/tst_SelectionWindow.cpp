@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "EditorFixture.h"
+#include "SmallSelectionScenario.h"
 #include "GuiTestUtil.h"
 #include "catalogue/MapObjectTypes.h"
 #include "core/TextUtil.h"
@@ -50,21 +51,7 @@ using guitest::EditorRun;
 
 namespace {
 
-// Structures FACT (20,10) Greece and POWR (30,10) USSR; units 2TNK (10,5) Greece with the trigger
-// "alarm" and 3TNK (15,5) USSR; infantry E1 (4,7) at the top left; terrain T01 (20,15); waypoint 0
-// (80,15); cell trigger "alarm" (104,7).
-const char* const SmallText =
-    "[Basic]\r\nName=Small\r\nPlayer=Greece\r\n"
-    "[Map]\r\nTheater=TEMPERATE\r\nX=1\r\nY=1\r\nWidth=60\r\nHeight=60\r\n"
-    "[Waypoints]\r\n0=2000\r\n"
-    "[Greece]\r\nAllies=Greece\r\n"
-    "[TERRAIN]\r\n1940=T01\r\n"
-    "[STRUCTURES]\r\n0=Greece,FACT,256,1300,0,None,1,0\r\n1=USSR,POWR,128,1310,0,None,0,0\r\n"
-    "[UNITS]\r\n0=Greece,2TNK,256,650,64,Guard,alarm\r\n1=USSR,3TNK,128,655,128,Hunt,None\r\n"
-    "[INFANTRY]\r\n0=Greece,E1,256,900,1,Guard,0,None\r\n"
-    "[CellTriggers]\r\n1000=alarm\r\n"
-    "[Trigs]\r\nalarm=0,2,0,0,1,-1,0,0,-1,0,4,-1,-1,-1,0,-1,-1,-1\r\n"
-    "boom=0,2,0,0,1,-1,0,0,-1,0,4,-1,-1,-1,0,-1,-1,-1\r\n";
+using guitest::SmallSelectionText;
 
 const char* const Units = "0=Greece,2TNK,256,650,64,Guard,alarm\r\n1=USSR,3TNK,128,655,128,Hunt,None\r\n";
 
@@ -140,7 +127,7 @@ struct SmallRun {
   Map map{run};
   TScenarioDocument* doc = nullptr;
   SmallRun() {
-    std::ofstream(run.WorkFile("small.ini"), std::ios::binary) << SmallText;
+    std::ofstream(run.WorkFile("small.ini"), std::ios::binary) << SmallSelectionText;
     if (!run.Open("small.ini")) {
       ADD_FAILURE() << "small.ini did not open";
       return;
@@ -364,7 +351,7 @@ TEST(SelectionWindow, SelectionPerScenarioAndPasteElsewhere) {
   TEditForm& f = r.run.form();
   r.map.Click(10, 5);
   r.run.Trigger("CopySelection1");
-  std::ofstream(r.run.WorkFile("other.ini"), std::ios::binary) << SmallText;
+  std::ofstream(r.run.WorkFile("other.ini"), std::ios::binary) << SmallSelectionText;
   ASSERT_TRUE(r.run.Open("other.ini"));
   TScenarioDocument* other = f.Scenarios().Current();
   ASSERT_NE(other, r.doc);

@@ -26,13 +26,6 @@ using guitest::EditorRun;
 
 namespace {
 
-constexpr const char* QuitQuestion = "Do you want to quit the editor ?";
-
-bool Asked(const EditorRun& run, const std::string& text) {
-  for (const auto& e : run.messages.entries)
-    if (e.text == text) return true;
-  return false;
-}
 
 // The entries a list shows (not hidden by the filter).
 std::vector<std::string> Shown(const QListWidget* list) {
@@ -136,10 +129,10 @@ TEST(SidePanel, FilterNarrowsTheListAndEscClearsIt) {
   QTest::keyClick(filter, Qt::Key_Escape);
   EXPECT_TRUE(filter->text().isEmpty());
   EXPECT_EQ(Shown(list), all);
-  EXPECT_FALSE(Asked(run, QuitQuestion));
+  EXPECT_FALSE(run.Asked(EditorRun::QuitQuestion));
   run.messages.answers.push_back(TModalResult::No);
   QTest::keyClick(filter, Qt::Key_Escape);  // an empty filter: Esc is the window's again
-  EXPECT_TRUE(Asked(run, QuitQuestion));
+  EXPECT_TRUE(run.Asked(EditorRun::QuitQuestion));
 }
 
 // The template list shows pictures with names and goes back to names; each entry has a picture.
