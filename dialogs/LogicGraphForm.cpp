@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QShowEvent>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -195,9 +197,25 @@ void TLogicGraphForm::ShowGraph(const QString& heading, logic::TLogicGraph graph
   if (keepView) {
     View->centerOn(centre);
   } else {
-    FitWhole();
-    if (Zoom() > 1) ZoomTo(1, View->viewport()->rect().center());
+    FitAtMostFull();
+    fitOnShow_ = !isVisible();
   }
+}
+
+void TLogicGraphForm::FitAtMostFull() {
+  FitWhole();
+  if (Zoom() > 1) ZoomTo(1, View->viewport()->rect().center());
+}
+
+void TLogicGraphForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!fitOnShow_) return;
+  // After the layout has given the view its size.
+  QTimer::singleShot(0, this, [this] {
+    if (!fitOnShow_) return;
+    fitOnShow_ = false;
+    FitAtMostFull();
+  });
 }
 
 void TLogicGraphForm::ShowNothing(const QString& heading) {
@@ -271,6 +289,7 @@ QPoint TLogicGraphForm::NodeCentre(int node) const {
 double TLogicGraphForm::Zoom() const { return View->transform().m11(); }
 
 void TLogicGraphForm::ZoomTo(double factor, const QPoint& at) {
+  fitOnShow_ = false;
   factor = std::clamp(factor, MinZoom, MaxZoom);
   const QPointF fixed = View->mapToScene(at);
   View->setTransform(QTransform::fromScale(factor, factor));

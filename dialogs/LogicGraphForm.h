@@ -81,11 +81,16 @@ public:
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
 private:
   void Draw();
   void ShowZoom();
+  // Fits the whole graph, at most at 100 %.
+  void FitAtMostFull();
 
   logic::TLogicGraph graph_;
   QGraphicsScene* scene_ = nullptr;
+  // A graph fitted while the window was hidden is fitted again once the window has its size.
+  bool fitOnShow_ = false;
 };

@@ -116,6 +116,16 @@ TEST(LogicGraphWindow, ShowsTheScenariosGraphAndFollowsItsEdits) {
   TLogicGraphForm& g = f.LogicGraph().Window();
   ASSERT_TRUE(g.isVisible());
   EXPECT_EQ(g.Heading->text(), "Logic graph: scgraph.ini");
+  // Opened for the first time, the whole graph fills the window once the window has its size (at
+  // most at 100 %).
+  QApplication::processEvents();
+  {
+    const QRect viewport = g.View->viewport()->rect();
+    const QRect drawn = g.View->mapFromScene(g.View->sceneRect()).boundingRect();
+    EXPECT_TRUE(viewport.adjusted(-2, -2, 2, 2).contains(drawn));
+    EXPECT_TRUE(g.Zoom() == 1.0 || drawn.width() >= viewport.width() * 8 / 10 || drawn.height() >= viewport.height() * 8 / 10)
+        << g.Zoom() << " " << drawn.width() << "x" << drawn.height() << " in " << viewport.width() << "x" << viewport.height();
+  }
   EXPECT_EQ(Picture(g.Graph()), EngineGraph(m.document().Scenario()));
   for (const std::string id : {"trigger alarm", "trigger chain", "team strike", "team guards"})
     EXPECT_GE(NodeIndex(g, id), 0) << id;
