@@ -72,6 +72,8 @@ public:
   // name must be a plain file name) replacing any old file whole, and shows "Saved as <file>" with
   // an empty caption. False with a message on failure; nothing without a valid row.
   bool Expand(int32_t row, const std::string& directory);
+  // The file name Expand writes a row under.
+  std::string ExpandFileName(int32_t row) const { return explorer_.ExpandFileName(row); }
 
   // When the window leaves this archive: closes it and, when names were learnt, asks "Save info
   // about found entries ?" and on OK writes the names file. True when written.

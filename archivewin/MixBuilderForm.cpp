@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QListView>
@@ -141,7 +142,8 @@ void TCreateMix::Button4Click() {
   if (builder_.Files().Count() == 0) return;
   const QString path = askArchiveName ? askArchiveName(rememberedDirectory_) : QString();
   if (path.isEmpty()) return;
-  builder_.Assemble(path.toStdString());
+  if (builder_.Assemble(QFile::encodeName(path).toStdString()))
+    emit said(QString("Built %1 (%2 files)").arg(path).arg(builder_.Files().Count()));
 }
 
 void TCreateMix::FillArchiveList() {

@@ -41,6 +41,12 @@ public:
 
   const TMixBuilder& Builder() const { return builder_; }
 
+signals:
+  // A short message about an archive written ("Built <path> (<n> files)").
+  void said(const QString& message);
+
+public:
+
   QComboBox* DriveComboBox1 = nullptr;
   QTreeView* DirectoryListBox1 = nullptr;
   QListView* FileListBox1 = nullptr;

@@ -143,7 +143,8 @@ void TExploreMix::Button2Click() {
   if (!b || row < 0 || !ListBox1->currentItem() || !ListBox1->currentItem()->isSelected()) return;
   std::string directory = QFile::encodeName(expandDirectory).toStdString();
   if (!directory.empty() && directory.back() != '/') directory += '/';
-  b->Expand(row, directory);
+  if (b->Expand(row, directory))
+    emit said("Expanded " + Latin1(b->ExpandFileName(row)) + " into " + expandDirectory);
 }
 
 void TExploreMix::OpenRow(int row) {

@@ -54,6 +54,10 @@ public:
   QPushButton* Button2 = nullptr;
   QPushButton* Button3 = nullptr;  // Back
 
+signals:
+  // A short message about an entry written out ("Expanded <name> into <directory>").
+  void said(const QString& message);
+
 private:
   void FillList(int select);
   void LeaveAll();

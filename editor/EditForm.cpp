@@ -99,6 +99,7 @@ TEditForm::TEditForm(TGrData& cache, TEditFormOptions options, QWidget* parent)
   statusBar()->setObjectName("StatusBar1");
   connect(scenarios_, &TOpenScenarios::said, status_, &TStatusBar::Say);
   connect(file_, &TFileActions::said, status_, &TStatusBar::Say);
+  connect(mix_, &TMixActions::said, status_, &TStatusBar::Say);
   BuildMenuBar();
   LinkSideButtons();
   ApplyLiveOptions(options_);

@@ -21,11 +21,17 @@ void TMixActions::CreateArchive() { BuilderForm().Execute(QDir::currentPath()); 
 void TMixActions::ExploreArchive() { ExplorerForm().Explore(); }
 
 TCreateMix& TMixActions::BuilderForm() {
-  if (!builderForm_) builderForm_ = new TCreateMix(window_);
+  if (!builderForm_) {
+    builderForm_ = new TCreateMix(window_);
+    connect(builderForm_, &TCreateMix::said, this, &TMixActions::said);
+  }
   return *builderForm_;
 }
 
 TExploreMix& TMixActions::ExplorerForm() {
-  if (!explorerForm_) explorerForm_ = new TExploreMix(window_);
+  if (!explorerForm_) {
+    explorerForm_ = new TExploreMix(window_);
+    connect(explorerForm_, &TExploreMix::said, this, &TMixActions::said);
+  }
   return *explorerForm_;
 }

@@ -21,6 +21,10 @@ public:
   TCreateMix& BuilderForm();
   TExploreMix& ExplorerForm();
 
+signals:
+  // The archive windows' short messages (an archive built, an entry expanded).
+  void said(const QString& message);
+
 private:
   QWidget* window_;
   QMenu* menu_ = nullptr;

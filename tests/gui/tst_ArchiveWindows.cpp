@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTreeView>
 #include <filesystem>
@@ -100,6 +101,8 @@ TEST(ArchiveWindows, BuilderCollectsFilesFromSeveralDirectoriesAndAssembles) {
   });
   run.Trigger("Create1");
   EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{"RULES.INI - duplicated."});
+  // The editor's status bar says what was built.
+  EXPECT_EQ(run.form().statusBar()->currentMessage().toStdString(), "Built " + out + " (3 files)");
 
   // The archive: three files and the names entry last, the empty file with size 0.
   TMixBrowser built;
@@ -202,6 +205,8 @@ TEST(ArchiveWindows, ExplorerOpensTheGamesEncryptedArchivesAndTheArchivesInside)
   });
   run.Trigger("Explore1");
   EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{"Saved as RULES.INI"});
+  EXPECT_TRUE(run.form().statusBar()->currentMessage().startsWith("Expanded RULES.INI into "))
+      << run.form().statusBar()->currentMessage().toStdString();
   EXPECT_EQ(testutil::ReadFile(copy.file("RULES.INI")), DemoRulesText());
 }
 
