@@ -78,11 +78,19 @@ int32_t TPointerTool::SubPositionAt(int32_t x, int32_t y) {
   return b <= 11 ? 2 : 4;
 }
 
+TPoint TPointerTool::MapPixelAt(int32_t x, int32_t y, TPoint scroll, int32_t percent) {
+  return {scroll.x + ControlToMapPixels(x, percent), scroll.y + ControlToMapPixels(y, percent)};
+}
+
+TPoint TPointerTool::CellOfPixel(TPoint pixel) {
+  return {std::clamp(pixel.x / CellPixels, 0, ScenarioMapSize - 1), std::clamp(pixel.y / CellPixels, 0, ScenarioMapSize - 1)};
+}
+
 void TPointerTool::Geometry(const TPointerEvent& e) {
   screen_ = {e.x, e.y};
   const TPoint scroll = host_.ScrollPosition();
-  pixel_ = {scroll.x + ControlToMapPixels(e.x, host_.ZoomPercent()), scroll.y + ControlToMapPixels(e.y, host_.ZoomPercent())};
-  cell_ = {std::clamp(pixel_.x / CellPixels, 0, ScenarioMapSize - 1), std::clamp(pixel_.y / CellPixels, 0, ScenarioMapSize - 1)};
+  pixel_ = MapPixelAt(e.x, e.y, scroll, host_.ZoomPercent());
+  cell_ = CellOfPixel(pixel_);
   cellNumber_ = cell_.y * ScenarioMapSize + cell_.x;
   sub_ = SubPositionAt(std::max(pixel_.x, 0), std::max(pixel_.y, 0));
 }

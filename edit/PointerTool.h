@@ -125,6 +125,10 @@ public:
   // Map pixels from the control's left or top edge to a control position at a zoom level (rounded
   // down, so that positions left of or above the control land on the cells there).
   static int32_t ControlToMapPixels(int32_t at, int32_t percent);
+  // The map pixel under control position (x, y) of a view scrolled to `scroll` at a zoom level, and
+  // the map's cell holding a map pixel (clamped to the map).
+  static TPoint MapPixelAt(int32_t x, int32_t y, TPoint scroll, int32_t percent);
+  static TPoint CellOfPixel(TPoint pixel);
 
 private:
   void Geometry(const TPointerEvent& e);

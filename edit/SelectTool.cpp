@@ -29,12 +29,8 @@ TSelectTool::TSelectTool(TPointerHost& host) : host_(host) {}
 TSelectTool::~TSelectTool() = default;
 
 void TSelectTool::Geometry(const TPointerEvent& e) {
-  const TPoint scroll = host_.ScrollPosition();
-  const int32_t percent = host_.ZoomPercent();
-  const TPoint pixel{TPointerTool::ControlToMapPixels(e.x, percent) + scroll.x,
-                     TPointerTool::ControlToMapPixels(e.y, percent) + scroll.y};
-  cell_ = {std::clamp(pixel.x / CellPixels, 0, ScenarioMapSize - 1),
-           std::clamp(pixel.y / CellPixels, 0, ScenarioMapSize - 1)};
+  const TPoint pixel = TPointerTool::MapPixelAt(e.x, e.y, host_.ScrollPosition(), host_.ZoomPercent());
+  cell_ = TPointerTool::CellOfPixel(pixel);
   sub_ = TPointerTool::SubPositionAt(std::max(pixel.x, 0), std::max(pixel.y, 0));
 }
 

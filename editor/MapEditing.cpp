@@ -177,11 +177,7 @@ bool TMapEditing::Escape() {
 
 TPoint TMapEditing::CellAt(QMouseEvent* e) const {
   const QPoint at = e->position().toPoint();
-  const TPoint scroll = pane_.ScrollPosition();
-  const int32_t percent = pane_.View().ZoomPercent();
-  const int32_t x = TPointerTool::ControlToMapPixels(at.x(), percent) + scroll.x;
-  const int32_t y = TPointerTool::ControlToMapPixels(at.y(), percent) + scroll.y;
-  return {std::clamp(x / CellPixels, 0, ScenarioMapSize - 1), std::clamp(y / CellPixels, 0, ScenarioMapSize - 1)};
+  return TPointerTool::CellOfPixel(TPointerTool::MapPixelAt(at.x(), at.y(), pane_.ScrollPosition(), pane_.View().ZoomPercent()));
 }
 
 bool TMapEditing::BrushTakes(const QMouseEvent* e) const {
