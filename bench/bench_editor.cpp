@@ -3,7 +3,8 @@
 // editor/redraw_1080p: from a move of the view to the map control repainted, with a map area of
 // 1920 x 1080 pixels; each iteration moves the view to another place, draws the pending screen and
 // radar redraws and repaints the control. editor/redraw_1080p_zoom/LEVEL: the same at the other
-// zoom levels (25, 50, 200 and 400 percent).
+// zoom levels (25, 50, 200 and 400 percent). CPU time of the whole process (the toolkit draws some
+// things on worker threads), so no work escapes the figure.
 //
 // editor/start_to_map: the whole program as a process, `velkor --data DIR --screenshot FILE SCENARIO`
 // on the busy map written as a scenario file: start-up, data set, image cache, the scenario opened,
@@ -84,10 +85,11 @@ void RedrawAtLevel(benchmark::State& state, int percent) {
   state.counters["objects"] = map.objects();
 }
 void editor_redraw_1080p(benchmark::State& state) { RedrawAtLevel(state, 100); }
-BENCHMARK(editor_redraw_1080p)->Name("editor/redraw_1080p")->Unit(benchmark::kMillisecond);
+// The toolkit hands some drawing to worker threads: the CPU time is the whole process's.
+BENCHMARK(editor_redraw_1080p)->Name("editor/redraw_1080p")->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 void editor_redraw_1080p_zoom(benchmark::State& state) { RedrawAtLevel(state, static_cast<int>(state.range(0))); }
 BENCHMARK(editor_redraw_1080p_zoom)->Name("editor/redraw_1080p_zoom")->Arg(25)->Arg(50)->Arg(200)->Arg(400)
-    ->Unit(benchmark::kMillisecond);
+    ->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // The editor window on the busy map with a map control of 1920 x 1080 pixels.
 struct TBusyEditor {
@@ -147,7 +149,7 @@ void edit_stroke_128_cells(benchmark::State& state) {
   state.counters["undo_ms"] = undo / static_cast<double>(state.iterations());
   state.counters["per_cell_ms"] = stroke / 128.0 / static_cast<double>(state.iterations());
 }
-BENCHMARK(edit_stroke_128_cells)->Name("edit/stroke_128_cells")->Unit(benchmark::kMillisecond);
+BENCHMARK(edit_stroke_128_cells)->Name("edit/stroke_128_cells")->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // Undo of a block fill over the whole 128 x 128 map (16384 overlays in, every old one out).
 void undo_block_fill_full_map(benchmark::State& state) {
@@ -169,7 +171,7 @@ void undo_block_fill_full_map(benchmark::State& state) {
     doc.Undo();
   }
 }
-BENCHMARK(undo_block_fill_full_map)->Name("edit/undo_block_fill_full_map")->Unit(benchmark::kMillisecond);
+BENCHMARK(undo_block_fill_full_map)->Name("edit/undo_block_fill_full_map")->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 void editor_start_to_map(benchmark::State& state) {
   TBusyMap& map = BusyMap();

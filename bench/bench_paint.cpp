@@ -73,7 +73,7 @@ void convert_full(benchmark::State& state) {
     benchmark::DoNotOptimize(surface.bits());
   }
 }
-BENCHMARK(convert_full)->Name("paint/convert_full")->Unit(benchmark::kMillisecond);
+BENCHMARK(convert_full)->Name("paint/convert_full")->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 void indexed8_draw(benchmark::State& state) {
   if (!Ready(state)) return;
@@ -90,7 +90,7 @@ void indexed8_draw(benchmark::State& state) {
     benchmark::DoNotOptimize(surface.bits());
   }
 }
-BENCHMARK(indexed8_draw)->Name("paint/indexed8_draw")->Unit(benchmark::kMillisecond);
+BENCHMARK(indexed8_draw)->Name("paint/indexed8_draw")->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 void changed_rows(benchmark::State& state) {
   if (!Ready(state)) return;

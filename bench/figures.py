@@ -18,8 +18,9 @@ TIME_UNITS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
 
 # Parts Google Benchmark appends to a benchmark's name for its settings ("/iterations:10",
-# "/manual_time", ...): the table names a benchmark without them.
-SETTING_PART = re.compile(r"/(?:(?:iterations|repeats|threads|min_time|min_warmup_time):[^/]*|manual_time|real_time)")
+# "/manual_time", "/process_time", ...): the table names a benchmark without them.
+SETTING_PART = re.compile(
+    r"/(?:(?:iterations|repeats|threads|min_time|min_warmup_time):[^/]*|manual_time|real_time|process_time)")
 
 
 def base_name(name):
@@ -29,6 +30,8 @@ def base_name(name):
     'editor/start_to_map'
     >>> base_name("lcw/compress/4096/real_time")
     'lcw/compress/4096'
+    >>> base_name("editor/redraw_1080p_zoom/50/process_time")
+    'editor/redraw_1080p_zoom/50'
     >>> base_name("edit/stroke_128_cells")
     'edit/stroke_128_cells'
     """

@@ -2,8 +2,8 @@
 // An image control: shows an 8-bit picture of the model in the program's palette at 1:1 and passes
 // the pointer's presses, moves, releases and double clicks on, with buttons and Shift/Ctrl/Alt.
 //
-// The picture is kept as an indexed image with the palette as its colour table and painted as it
-// is: the toolkit's own conversion to screen colours is about twice as fast as a lookup per pixel.
+// The picture is kept as an indexed image with the palette as its colour table; a repaint looks its
+// colours up straight into the window's surface.
 
 #include <QImage>
 #include <QWidget>
@@ -11,6 +11,7 @@
 
 #include "graphics/Palette.h"
 
+class QPainter;
 class TRawImage;
 
 class TImageControl : public QWidget {
@@ -40,6 +41,8 @@ protected:
   void resizeEvent(QResizeEvent* e) override;
 
 private:
+  bool PaintIntoSurface(QPainter& p, const QRegion& region);
+
   QImage picture_;
 };
 

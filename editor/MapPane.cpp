@@ -14,6 +14,7 @@
 #include "edit/PointerTool.h"
 #include "edit/ScenarioDocument.h"
 #include "editor/ImageControl.h"
+#include "editor/MapScrollBar.h"
 #include "graphics/GrData.h"
 #include "scenario/Scenario.h"
 
@@ -95,10 +96,8 @@ TMapPane::TMapPane(TGrData& cache, int refreshDelay, QWidget* area, QWidget* rad
   screen_ = new TImageControl("Screen", area_);
   screen_->onResize = [this] { UpdateViewSize(); };
   screen_->installEventFilter(this);
-  hScrollBar_ = new QScrollBar(Qt::Horizontal, area_);
-  hScrollBar_->setObjectName("HScrollBar");
-  vScrollBar_ = new QScrollBar(Qt::Vertical, area_);
-  vScrollBar_->setObjectName("VScrollBar");
+  hScrollBar_ = new TMapScrollBar(Qt::Horizontal, "HScrollBar", area_);
+  vScrollBar_ = new TMapScrollBar(Qt::Vertical, "VScrollBar", area_);
   for (QScrollBar* bar : {hScrollBar_, vScrollBar_}) {
     bar->setFocusPolicy(Qt::NoFocus);
     connect(bar, &QScrollBar::valueChanged, this, [this] { ScrollBarMoved(); });
@@ -158,7 +157,9 @@ void TMapPane::Layout() {
   const int w = area_->width(), h = area_->height();
   screen_->setGeometry(0, 2, std::max(0, w - 17), std::max(0, h - 18));
   vScrollBar_->setGeometry(w - 16, 2, 16, std::max(0, h - 18));
-  hScrollBar_->setGeometry(0, h - 17, std::max(0, w - 17), 16);
+  // The horizontal bar lies below the map control, not over its last row: a bar that overlaps the
+  // control is repainted with every repaint of the map.
+  hScrollBar_->setGeometry(0, h - 16, std::max(0, w - 17), 16);
 }
 
 void TMapPane::Show(TScenarioDocument* document) {

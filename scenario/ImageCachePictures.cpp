@@ -1,5 +1,7 @@
 #include "scenario/ImageCachePictures.h"
 
+#include <algorithm>
+
 #include "graphics/GrData.h"
 #include "graphics/HouseColours.h"
 #include "graphics/ImageUtils.h"
@@ -31,28 +33,73 @@ TRawImage* TImageCachePictures::Labelled(bool ok, const std::string& label, uint
   return &object_;
 }
 
+namespace {
+// The kept pictures of one theater; past this many (far more than any map shows) they are made anew.
+constexpr size_t MaxColoured = 4096;
+
+enum TColouredKind : uint64_t { StructureKind = 1, UnitKind, InfantryKind, VesselKind };
+
+// One key per kind, type, facing and colour scheme; none (0) for values a key cannot hold, whose
+// pictures are then made each time.
+uint64_t ColouredKey(TColouredKind kind, int32_t type, int32_t direction, int32_t scheme) {
+  if (direction < 0 || direction > 0xFF || scheme < 0 || scheme > 0xFFFF) return 0;
+  return (uint64_t{static_cast<uint32_t>(type)} << 32) | (uint64_t{kind} << 24) |
+         (uint64_t{static_cast<uint32_t>(direction)} << 16) | static_cast<uint32_t>(scheme);
+}
+}  // namespace
+
+TRawImage* TImageCachePictures::Coloured(uint64_t key, const std::string& label, uint8_t labelColour,
+                                         const std::function<bool(TRawImage&)>& make) {
+  if (colouredTheater_ != cache_.Th) {
+    coloured_.clear();
+    colouredTheater_ = cache_.Th;
+  }
+  const auto found = key ? coloured_.find(key) : coloured_.end();
+  if (found == coloured_.end()) {
+    object_.SetSize(ObjectPictureSize, ObjectPictureSize);
+    if (!make(object_)) return nullptr;
+    if (key) {
+      if (coloured_.size() >= MaxColoured) coloured_.clear();
+      TRawImagePtr kept = CloneRawImage(&object_);
+      if (kept && label.empty()) return coloured_.emplace(key, std::move(kept)).first->second.get();
+      if (kept) coloured_.emplace(key, std::move(kept));
+    }
+    return Labelled(true, label, labelColour);
+  }
+  const TRawImage& kept = *found->second;
+  if (label.empty()) return found->second.get();
+  object_.SetSize(ObjectPictureSize, ObjectPictureSize);
+  if (!object_.SetSize(kept.Width(), kept.Height())) return nullptr;
+  std::copy(kept.Pixels(), kept.Pixels() + kept.Size(), object_.Pixels());
+  return Labelled(true, label, labelColour);
+}
+
 TRawImage* TImageCachePictures::StructurePicture(int32_t type, int32_t house, const std::string& label,
                                                  uint8_t labelColour) {
-  object_.SetSize(ObjectPictureSize, ObjectPictureSize);
-  return Labelled(cache_.GetBuilding(type, HouseColourScheme(house), object_), label, labelColour);
+  const int32_t scheme = HouseColourScheme(house);
+  return Coloured(ColouredKey(StructureKind, type, 0, scheme), label, labelColour,
+                  [&](TRawImage& out) { return cache_.GetBuilding(type, scheme, out); });
 }
 
 TRawImage* TImageCachePictures::UnitPicture(int32_t type, int32_t direction, int32_t house, const std::string& label,
                                             uint8_t labelColour) {
-  object_.SetSize(ObjectPictureSize, ObjectPictureSize);
-  return Labelled(cache_.GetUnit(type, direction, object_, HouseColourScheme(house)), label, labelColour);
+  const int32_t scheme = HouseColourScheme(house);
+  return Coloured(ColouredKey(UnitKind, type, direction, scheme), label, labelColour,
+                  [&](TRawImage& out) { return cache_.GetUnit(type, direction, out, scheme); });
 }
 
 TRawImage* TImageCachePictures::InfantryPicture(int32_t type, int32_t direction, int32_t house,
                                                 const std::string& label, uint8_t labelColour) {
-  object_.SetSize(ObjectPictureSize, ObjectPictureSize);
-  return Labelled(cache_.GetInfantry(type, direction, object_, HouseColourScheme(house)), label, labelColour);
+  const int32_t scheme = HouseColourScheme(house);
+  return Coloured(ColouredKey(InfantryKind, type, direction, scheme), label, labelColour,
+                  [&](TRawImage& out) { return cache_.GetInfantry(type, direction, out, scheme); });
 }
 
 TRawImage* TImageCachePictures::VesselPicture(int32_t type, int32_t direction, int32_t house,
                                               const std::string& label, uint8_t labelColour) {
-  object_.SetSize(ObjectPictureSize, ObjectPictureSize);
-  return Labelled(cache_.GetVessel(type, direction, object_, HouseColourScheme(house)), label, labelColour);
+  const int32_t scheme = HouseColourScheme(house);
+  return Coloured(ColouredKey(VesselKind, type, direction, scheme), label, labelColour,
+                  [&](TRawImage& out) { return cache_.GetVessel(type, direction, out, scheme); });
 }
 
 TRawImage* TImageCachePictures::BasePicture(TRawImage* structure, const std::string& label, uint8_t labelColour) {

@@ -7,15 +7,19 @@
 // the image cache is built, and pass it wherever template shapes are wanted.
 //
 // Ownership: pictures of walls, overlays, smudges and terrain objects are the cache's own. House
-// pictures (structures, units, infantry, ships, base entries) are drawn into one shared 200 × 200
-// object picture, and the waypoint and cell trigger markers into one shared 24 × 24 cell picture;
-// each is valid until the next request of its kind. Callers never change or release a picture.
+// pictures (structures, units, infantry, ships) are coloured once per type, facing, house and
+// theater and kept by the adapter; labelled ones and base entries are drawn into one shared 200 × 200
+// object picture, and the waypoint and cell trigger markers into one shared 24 × 24 cell picture.
+// Each picture handed out is valid until the next request of its kind. Callers never change or
+// release a picture.
 //
 // Labels (trigger names, base numbers, waypoint numbers) are written with the small built-in font:
 // on object pictures from (1, 1); on markers centred inside the frame.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <unordered_map>
 
 #include "graphics/RawImage.h"
 #include "scenario/MapPack.h"
@@ -59,10 +63,18 @@ public:
 private:
   // Labels the shared object picture when `ok`; the shared picture or none.
   TRawImage* Labelled(bool ok, const std::string& label, uint8_t labelColour);
+  // The house-coloured picture `key` stands for, made by `make` into the shared picture the first
+  // time and kept: a map shows few combinations of type, facing and house, and colouring (and a
+  // structure's bib) costs more than the drawing that uses it. Without a label the kept picture
+  // itself; with one, the shared picture holding a labelled copy.
+  TRawImage* Coloured(uint64_t key, const std::string& label, uint8_t labelColour,
+                      const std::function<bool(TRawImage&)>& make);
   // The cell picture, cleared to transparent.
   TRawImage& ClearedCell();
 
   TGrData& cache_;
+  std::unordered_map<uint64_t, TRawImagePtr> coloured_;
+  const void* colouredTheater_ = nullptr;  // the theater the kept pictures were made in
   TRawImage object_;
   TRawImage cell_;
 };

@@ -352,6 +352,14 @@ const TRawImage& TMapView::CellTile(const TScenario& scenario, const TGrData& ca
   return GroundTile(cache, t, icon, slot);
 }
 
+namespace {
+// n rows of n bytes from a packed square into a picture of the given stride.
+template <int N>
+void CopyRows(const uint8_t* from, uint8_t* to, size_t stride) {
+  for (int row = 0; row < N; ++row, from += N, to += stride) std::memcpy(to, from, N);
+}
+}  // namespace
+
 // Below 100 %: every cell's tile is sampled at the same phase (24 is a multiple of the shrinking), so
 // each cell gives (24 / k)^2 screen pixels. A tile's samples are taken once per drawing (kept by the
 // tile's slot) and copied row by row.
@@ -360,6 +368,7 @@ void TMapView::DrawGroundShrunk(const TScenario& scenario, const TGrData& cache)
   const int32_t k = shrink_, samples = CellPixels / k;
   const size_t tileBytes = static_cast<size_t>(samples) * static_cast<size_t>(samples);
   const int32_t phaseX = FloorMod(ViewOrigin.x, k), phaseY = FloorMod(ViewOrigin.y, k);
+  const size_t stride = static_cast<size_t>(screen.Width());
   std::vector<uint8_t> loose(tileBytes);
   auto sample = [&](const TRawImage& tile, uint8_t* to) {
     for (int32_t j = 0; j < samples; ++j)
@@ -392,10 +401,18 @@ void TMapView::DrawGroundShrunk(const TScenario& scenario, const TGrData& cache)
         }
         sampled = shrunkTiles_.data() + at * tileBytes;
       }
-      for (int64_t j = j0; j < j1; ++j)
-        std::memcpy(screen.Pixels() + static_cast<size_t>(top + j) * static_cast<size_t>(screen.Width()) +
-                        static_cast<size_t>(left + i0),
-                    sampled + static_cast<size_t>(j * samples + i0), static_cast<size_t>(i1 - i0));
+      uint8_t* to = screen.Pixels() + static_cast<size_t>(top + j0) * stride + static_cast<size_t>(left + i0);
+      const uint8_t* from = sampled + static_cast<size_t>(j0 * samples + i0);
+      const bool whole = i0 == 0 && i1 == samples && j0 == 0 && j1 == samples;
+      // Whole cells at the two shrinkings copy rows of a known length (most of the screen).
+      if (whole && samples == CellPixels / 2) {
+        CopyRows<CellPixels / 2>(from, to, stride);
+      } else if (whole && samples == CellPixels / 4) {
+        CopyRows<CellPixels / 4>(from, to, stride);
+      } else {
+        for (int64_t j = j0; j < j1; ++j, from += samples, to += stride)
+          std::memcpy(to, from, static_cast<size_t>(i1 - i0));
+      }
     }
   }
 }

@@ -4,6 +4,9 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QApplication>
+#include <QBackingStore>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QMouseEvent>
 #include <QListWidget>
 #include <QMenu>
@@ -154,6 +157,98 @@ TEST(EditForm, MapPictureEqualsTheMapViewForTheSameState) {
                             static_cast<size_t>(want.Width())), 0)
           << "row " << y;
     EXPECT_EQ(got.colorTable(), ScreenColourTable());
+  }
+}
+
+// What the map control shows is its picture in the palette's colours, both where a repaint writes
+// straight into the window's surface and in a grab (a painter on a picture of its own).
+TEST(EditForm, MapControlShowsThePictureInPaletteColours) {
+  EditorRun run;
+  ASSERT_TRUE(run.Open("scg01ea.ini"));
+  TImageControl& screen = run.screen();
+  run.form().Pane().CenterViewOn(50, 60);
+  run.form().Pane().FlushRedraws();
+  screen.repaint();
+  const QImage picture = screen.Picture();
+  ASSERT_FALSE(picture.isNull());
+  ASSERT_EQ(picture.size(), screen.size());
+  QBackingStore* store = screen.backingStore();
+  ASSERT_NE(store, nullptr);
+  ASSERT_EQ(store->paintDevice()->devType(), QInternal::Image);
+  const QPoint at = screen.mapTo(screen.window(), QPoint(0, 0));
+  const QImage surface = static_cast<QImage*>(store->paintDevice())
+                             ->copy(QRect(at, screen.size()))
+                             .convertToFormat(QImage::Format_RGB32);
+  const QImage grabbed = screen.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(surface.size(), picture.size());
+  ASSERT_EQ(grabbed.size(), picture.size());
+  const QList<QRgb>& colours = ScreenColourTable();
+  int onSurface = 0, inGrab = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    const uchar* indices = picture.constScanLine(y);
+    const auto* shown = reinterpret_cast<const QRgb*>(surface.constScanLine(y));
+    const auto* grab = reinterpret_cast<const QRgb*>(grabbed.constScanLine(y));
+    for (int x = 0; x < picture.width(); ++x) {
+      const QRgb want = colours[indices[x]] & 0xFFFFFF;
+      onSurface += (shown[x] & 0xFFFFFF) != want;
+      inGrab += (grab[x] & 0xFFFFFF) != want;
+    }
+  }
+  EXPECT_EQ(onSurface, 0);
+  EXPECT_EQ(inGrab, 0);
+}
+
+// The map's scroll bars: a repaint of the map alone leaves them be (they do not overlap it), a view
+// move repaints them, and each draws its slider where the style places it.
+TEST(EditForm, MapScrollBarsRepaintWithTheViewAndShowTheirSlider) {
+  EditorRun run;
+  ASSERT_TRUE(run.Open("scg01ea.ini"));
+  TEditForm& f = run.form();
+  QScrollBar* h = Bar(f, "HScrollBar");
+  QScrollBar* v = Bar(f, "VScrollBar");
+  EXPECT_FALSE(h->geometry().intersects(run.screen().geometry()));
+  EXPECT_FALSE(v->geometry().intersects(run.screen().geometry()));
+  struct TPaints : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      count += e->type() == QEvent::Paint;
+      return false;
+    }
+  } paints;
+  h->installEventFilter(&paints);
+  v->installEventFilter(&paints);
+  QApplication::processEvents();
+  paints.count = 0;
+  run.screen().repaint();
+  EXPECT_EQ(paints.count, 0);
+  f.Pane().CenterViewOn(30, 90);
+  f.Pane().FlushRedraws();
+  run.screen().repaint();
+  EXPECT_EQ(paints.count, 2);
+
+  for (QScrollBar* bar : {h, v}) {
+    SCOPED_TRACE(bar->objectName().toStdString());
+    for (int value : {bar->minimum(), bar->maximum()}) {
+      bar->setValue(value);
+      QStyleOptionSlider option;
+      option.initFrom(bar);
+      option.orientation = bar->orientation();
+      option.minimum = bar->minimum();
+      option.maximum = bar->maximum();
+      option.sliderPosition = option.sliderValue = bar->value();
+      option.pageStep = bar->pageStep();
+      option.singleStep = bar->singleStep();
+      option.subControls = QStyle::SC_All;
+      const QRect slider = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+      const QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+      ASSERT_FALSE(slider.isEmpty());
+      const QImage picture = bar->grab().toImage();
+      EXPECT_EQ(picture.pixel(slider.center()), bar->palette().color(QPalette::Button).rgb());
+      // The groove beyond the slider's far end (the bar is at one end of its range).
+      const QPoint beyond = value == bar->minimum() ? groove.bottomRight() - QPoint(2, 2) : groove.topLeft() + QPoint(2, 2);
+      EXPECT_FALSE(slider.contains(beyond));
+      EXPECT_EQ(picture.pixel(beyond), bar->palette().color(QPalette::Mid).rgb());
+    }
   }
 }
 

@@ -20,7 +20,8 @@ std::vector<uint8_t> PixelsOf(const TRawImage* image) {
 }
 
 // A small data set: a jeep, a destroyer, a rifleman, a pillbox, a sandbag wall, an overlay, a
-// terrain object, a smudge and a 2 × 1 template, the moving types and the pillbox in house colours.
+// terrain object, a smudge and a 2 × 1 template, the moving types and the pillbox in house colours;
+// the snow theater has a pillbox of its own.
 struct TSmallSet {
   TSmallSet() : scope(&sink) {
     auto ramp = [](int, Bytes& px) {
@@ -38,7 +39,7 @@ struct TSmallSet {
     data.DesertMix = MemoryArchive({{"T01.DES", FrameSprite(24, 48, 1, 130)},
                                     {"CR1.DES", FrameSprite(24, 24, 1, 140)},
                                     {"SH01.DES", TemplateOf(2, 1, 40)}});
-    data.SnowMix = MemoryArchive(Marked("snow"));
+    data.SnowMix = MemoryArchive(Marked("snow", {{"PBOX.SNO", FrameSprite(24, 24, 1, 150)}}));
     data.WinterMix = MemoryArchive(Marked("winter"));
     cache = std::make_unique<TGrData>(data);
   }
@@ -66,7 +67,7 @@ TEST(ImageCachePictures, PlainPicturesAreTheCachesOwn) {
   EXPECT_EQ(pictures.SmudgePicture(1), nullptr);
 }
 
-TEST(ImageCachePictures, HousePicturesAreDrawnIntoTheSharedPictureWithTheirLabel) {
+TEST(ImageCachePictures, HousePicturesAreColouredOnceAndLabelledInTheSharedPicture) {
   TSmallSet set;
   TImageCachePictures pictures(*set.cache);
   TRawImage expected(200, 200);
@@ -76,34 +77,40 @@ TEST(ImageCachePictures, HousePicturesAreDrawnIntoTheSharedPictureWithTheirLabel
     int house;
     std::string label;
   };
-  const std::vector<Row> rows = {{"structure", 4, 2, ""},     {"structure", 4, 20, "trig1"}, {"unit", 6, 1, ""},
-                                 {"unit", 6, 3, "attack"},     {"infantry", 0, 9, "x"},       {"vessel", 1, 6, ""}};
-  for (const Row& r : rows) {
-    SCOPED_TRACE(std::string(r.name) + " " + r.label);
-    const std::string kind = r.name;
-    const int table = HouseColourScheme(r.house);
-    TRawImage* got = nullptr;
-    if (kind == "structure") {
-      got = pictures.StructurePicture(r.type, r.house, r.label, 3);
-      ASSERT_TRUE(set.cache->GetBuilding(r.type, table, expected));
-    } else if (kind == "unit") {
-      got = pictures.UnitPicture(r.type, 2, r.house, r.label, 3);
-      ASSERT_TRUE(set.cache->GetUnit(r.type, 2, expected, table));
-    } else if (kind == "infantry") {
-      got = pictures.InfantryPicture(r.type, 2, r.house, r.label, 3);
-      ASSERT_TRUE(set.cache->GetInfantry(r.type, 2, expected, table));
-    } else {
-      got = pictures.VesselPicture(r.type, 2, r.house, r.label, 3);
-      ASSERT_TRUE(set.cache->GetVessel(r.type, 2, expected, table));
-    }
-    ASSERT_EQ(got, &pictures.ObjectPicture());
-    if (!r.label.empty()) DrawSmallText(expected, 1, 1, r.label, 3);
-    EXPECT_EQ(got->Width(), expected.Width());
-    EXPECT_EQ(got->Height(), expected.Height());
-    EXPECT_EQ(PixelsOf(got), PixelsOf(&expected));
-    EXPECT_EQ(got->At(0, 15), HouseColourTable(table)[100]);
-    if (r.label.empty()) {
-      EXPECT_EQ(got->At(1, 0), HouseColourTable(table)[81]);
+  // Unlabelled and labelled requests of one picture alternate, twice over: the first round makes
+  // the pictures, the second finds them kept, so a label drawn into a kept picture would show.
+  const std::vector<Row> rows = {{"structure", 4, 2, ""},  {"structure", 4, 2, "trig1"}, {"structure", 4, 20, "trig1"},
+                                 {"unit", 6, 1, ""},       {"unit", 6, 1, "attack"},     {"infantry", 0, 9, "x"},
+                                 {"infantry", 0, 9, ""},   {"vessel", 1, 6, ""}};
+  for (int round = 0; round < 2; ++round) {
+    for (const Row& r : rows) {
+      SCOPED_TRACE(std::string(r.name) + " '" + r.label + "' round " + std::to_string(round));
+      const std::string kind = r.name;
+      const int table = HouseColourScheme(r.house);
+      TRawImage* got = nullptr;
+      if (kind == "structure") {
+        got = pictures.StructurePicture(r.type, r.house, r.label, 3);
+        ASSERT_TRUE(set.cache->GetBuilding(r.type, table, expected));
+      } else if (kind == "unit") {
+        got = pictures.UnitPicture(r.type, 2, r.house, r.label, 3);
+        ASSERT_TRUE(set.cache->GetUnit(r.type, 2, expected, table));
+      } else if (kind == "infantry") {
+        got = pictures.InfantryPicture(r.type, 2, r.house, r.label, 3);
+        ASSERT_TRUE(set.cache->GetInfantry(r.type, 2, expected, table));
+      } else {
+        got = pictures.VesselPicture(r.type, 2, r.house, r.label, 3);
+        ASSERT_TRUE(set.cache->GetVessel(r.type, 2, expected, table));
+      }
+      ASSERT_NE(got, nullptr);
+      EXPECT_EQ(got == &pictures.ObjectPicture(), !r.label.empty());
+      if (!r.label.empty()) DrawSmallText(expected, 1, 1, r.label, 3);
+      EXPECT_EQ(got->Width(), expected.Width());
+      EXPECT_EQ(got->Height(), expected.Height());
+      EXPECT_EQ(PixelsOf(got), PixelsOf(&expected));
+      EXPECT_EQ(got->At(0, 15), HouseColourTable(table)[100]);
+      if (r.label.empty()) {
+        EXPECT_EQ(got->At(1, 0), HouseColourTable(table)[81]);
+      }
     }
   }
   // Missing types give none, also after a picture was there.
@@ -113,6 +120,20 @@ TEST(ImageCachePictures, HousePicturesAreDrawnIntoTheSharedPictureWithTheirLabel
   EXPECT_EQ(pictures.InfantryPicture(1, 0, 2, "", 3), nullptr);
   EXPECT_EQ(pictures.VesselPicture(0, 0, 2, "", 3), nullptr);
   EXPECT_NE(pictures.UnitPicture(6, 0, 2, "", 3), nullptr);  // the shared picture is whole again
+}
+
+TEST(ImageCachePictures, KeptStructuresFollowTheTheater) {
+  TSmallSet set;
+  TImageCachePictures pictures(*set.cache);
+  TRawImage expected(200, 200);
+  const int table = HouseColourScheme(2);
+  for (int theater : {0, 1, 0}) {
+    SCOPED_TRACE(theater);
+    pictures.SwitchTheater(theater);
+    ASSERT_TRUE(set.cache->GetBuilding(4, table, expected));
+    EXPECT_EQ(expected.At(5, 20), theater == 1 ? 150 : 100);
+    EXPECT_EQ(PixelsOf(pictures.StructurePicture(4, 2, "", 3)), PixelsOf(&expected));
+  }
 }
 
 TEST(ImageCachePictures, BaseEntriesAreStippledCopies) {
@@ -192,7 +213,7 @@ TEST(ImageCachePictures, HouseColoursTemplatesAndInstallation) {
   TObjectPictures* previous = SetObjectPictures(&pictures);
   TUnit jeep(1000, 0, 0, "None", 256, 2, 6);
   TRawImage* image = jeep.GetImage();
-  ASSERT_EQ(image, &pictures.ObjectPicture());
+  ASSERT_NE(image, nullptr);
   EXPECT_EQ(image->Width(), 16);
   EXPECT_EQ(image->At(0, 0), HouseColourTable(HouseColourScheme(2))[80]);
   SetObjectPictures(previous);
