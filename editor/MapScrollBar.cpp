@@ -1,9 +1,9 @@
 #include "editor/MapScrollBar.h"
 
 #include <QPainter>
-#include <QPolygon>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <algorithm>
 
 namespace {
 
@@ -14,15 +14,19 @@ void Face(QPainter& p, const QRect& r, const QColor& frame, const QColor& fill) 
   p.fillRect(r.adjusted(1, 1, -1, -1), fill);
 }
 
-// A small filled triangle centred in r, pointing towards `towards` (a unit step).
+// A small triangle centred in r, pointing towards `towards` (a unit step): lines across the bar from
+// its base to its point, each a pixel shorter at both ends.
 void Arrow(QPainter& p, const QRect& r, QPoint towards, const QColor& colour) {
   const int half = std::max(1, std::min(r.width(), r.height()) / 4);
-  const QPoint c = r.center();
   const QPoint across(towards.y(), towards.x());
-  const QPolygon triangle({c + towards * half, c - towards * half + across * half, c - towards * half - across * half});
-  p.setPen(Qt::NoPen);
-  p.setBrush(colour);
-  p.drawPolygon(triangle);
+  for (int i = 0; i <= half; ++i) {
+    const QPoint middle = r.center() + towards * (i - half / 2);
+    const int reach = half - i;
+    const QPoint a = middle - across * reach, b = middle + across * reach;
+    p.fillRect(QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                     QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))),
+               colour);
+  }
 }
 
 }  // namespace
