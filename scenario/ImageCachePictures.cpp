@@ -1,7 +1,5 @@
 #include "scenario/ImageCachePictures.h"
 
-#include <algorithm>
-
 #include "graphics/GrData.h"
 #include "graphics/HouseColours.h"
 #include "graphics/ImageUtils.h"
@@ -48,29 +46,30 @@ uint64_t ColouredKey(TColouredKind kind, int32_t type, int32_t direction, int32_
 }
 }  // namespace
 
-TRawImage* TImageCachePictures::Coloured(uint64_t key, const std::string& label, uint8_t labelColour,
-                                         const std::function<bool(TRawImage&)>& make) {
+bool TImageCachePictures::CopyToObject(const TRawImage& picture) {
+  if (!object_.SetSize(picture.Width(), picture.Height())) return false;
+  CopyOpaque(0, 0, &picture, object_);
+  return true;
+}
+
+template <class Make>
+TRawImage* TImageCachePictures::Coloured(uint64_t key, const std::string& label, uint8_t labelColour, Make make) {
   if (colouredTheater_ != cache_.Th) {
     coloured_.clear();
     colouredTheater_ = cache_.Th;
   }
   const auto found = key ? coloured_.find(key) : coloured_.end();
-  if (found == coloured_.end()) {
-    object_.SetSize(ObjectPictureSize, ObjectPictureSize);
-    if (!make(object_)) return nullptr;
-    if (key) {
-      if (coloured_.size() >= MaxColoured) coloured_.clear();
-      TRawImagePtr kept = CloneRawImage(&object_);
-      if (kept && label.empty()) return coloured_.emplace(key, std::move(kept)).first->second.get();
-      if (kept) coloured_.emplace(key, std::move(kept));
-    }
-    return Labelled(true, label, labelColour);
+  if (found != coloured_.end()) {
+    if (label.empty()) return found->second.get();
+    return Labelled(CopyToObject(*found->second), label, labelColour);
   }
-  const TRawImage& kept = *found->second;
-  if (label.empty()) return found->second.get();
   object_.SetSize(ObjectPictureSize, ObjectPictureSize);
-  if (!object_.SetSize(kept.Width(), kept.Height())) return nullptr;
-  std::copy(kept.Pixels(), kept.Pixels() + kept.Size(), object_.Pixels());
+  if (!make(object_)) return nullptr;
+  if (TRawImagePtr kept = key ? CloneRawImage(&object_) : nullptr) {
+    if (coloured_.size() >= MaxColoured) coloured_.clear();
+    TRawImage* picture = coloured_.emplace(key, std::move(kept)).first->second.get();
+    if (label.empty()) return picture;
+  }
   return Labelled(true, label, labelColour);
 }
 
@@ -104,11 +103,7 @@ TRawImage* TImageCachePictures::VesselPicture(int32_t type, int32_t direction, i
 
 TRawImage* TImageCachePictures::BasePicture(TRawImage* structure, const std::string& label, uint8_t labelColour) {
   if (!structure) return nullptr;
-  if (structure != &object_) {
-    object_.SetSize(ObjectPictureSize, ObjectPictureSize);
-    if (!object_.SetSize(structure->Width(), structure->Height())) return nullptr;
-    CopyOpaque(0, 0, structure, object_);
-  }
+  if (structure != &object_ && !CopyToObject(*structure)) return nullptr;
   StippleBasePicture(object_);
   return Labelled(true, label, labelColour);
 }

@@ -17,7 +17,6 @@
 // on object pictures from (1, 1); on markers centred inside the frame.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -63,12 +62,14 @@ public:
 private:
   // Labels the shared object picture when `ok`; the shared picture or none.
   TRawImage* Labelled(bool ok, const std::string& label, uint8_t labelColour);
-  // The house-coloured picture `key` stands for, made by `make` into the shared picture the first
-  // time and kept: a map shows few combinations of type, facing and house, and colouring (and a
-  // structure's bib) costs more than the drawing that uses it. Without a label the kept picture
-  // itself; with one, the shared picture holding a labelled copy.
-  TRawImage* Coloured(uint64_t key, const std::string& label, uint8_t labelColour,
-                      const std::function<bool(TRawImage&)>& make);
+  // The house-coloured picture `key` stands for, made by `make` (bool(TRawImage& out)) into the
+  // shared picture the first time and kept: a map shows few combinations of type, facing and house,
+  // and colouring (and a structure's bib) costs more than the drawing that uses it. Without a label
+  // the kept picture itself; with one, the shared picture holding a labelled copy.
+  template <class Make>
+  TRawImage* Coloured(uint64_t key, const std::string& label, uint8_t labelColour, Make make);
+  // The shared object picture := a copy of `picture`; false when it cannot hold it.
+  bool CopyToObject(const TRawImage& picture);
   // The cell picture, cleared to transparent.
   TRawImage& ClearedCell();
 

@@ -21,6 +21,7 @@
 
 #include "EditorFixture.h"
 #include "GuiTestUtil.h"
+#include "ProblemRows.h"
 #include "dialogs/DocForm.h"
 #include "dialogs/LogicGraphForm.h"
 #include "dialogs/ProblemsForm.h"
@@ -37,6 +38,7 @@
 #include "testutil/TestUtil.h"
 
 using guitest::EditorRun;
+using guitest::ProblemRows;
 
 namespace {
 
@@ -84,15 +86,6 @@ void ClickNode(TLogicGraphForm& form, const std::string& id) {
   const logic::TLogicNode& n = form.Graph().Nodes[static_cast<size_t>(node)];
   form.View->centerOn(n.Centre.X, n.Centre.Y);
   QTest::mouseClick(form.View->viewport(), Qt::LeftButton, {}, form.NodeCentre(node));
-}
-
-std::string Rows(TProblemsForm& window) {
-  std::string rows;
-  for (int i = 0; i < window.List->topLevelItemCount(); ++i) {
-    const QTreeWidgetItem* item = window.List->topLevelItem(i);
-    rows += (item->text(0) + ": " + item->text(1) + ": " + item->text(2)).toStdString() + "\n";
-  }
-  return rows;
 }
 
 std::string CurrentRow(TProblemsForm& window) {
@@ -266,7 +259,7 @@ TEST(LiveProblems, TheWindowAndTheCountsFollowEdits) {
   TProblemsForm& window = f.Problems().Window();
   ASSERT_TRUE(window.isVisible());
   EXPECT_EQ(window.Heading->text(), "Check scenario: scgraph.ini");
-  const std::string clean = Rows(window);
+  const std::string clean = ProblemRows(window);
   EXPECT_EQ(clean, "note: Trigs: trigger chain: nothing refers to it\n") << clean;
   window.List->setCurrentItem(window.List->topLevelItem(0));
 
@@ -281,14 +274,14 @@ TEST(LiveProblems, TheWindowAndTheCountsFollowEdits) {
     lines += FindingLine(finding) + "\n";
     errors += finding.Severity == TSeverity::Error;
   }
-  const std::string broken = Rows(window);
+  const std::string broken = ProblemRows(window);
   EXPECT_EQ(broken, lines);
   EXPECT_GE(errors, 3) << broken;  // the cell triggers, the structure, the unit
   EXPECT_EQ(CurrentRow(window), "note: Trigs: trigger chain: nothing refers to it");
   EXPECT_EQ(counts->text().toStdString(), std::to_string(errors) + " errors, 0 warnings");
 
   m.run.Trigger("Undo1");
-  EXPECT_EQ(Rows(window), clean);
+  EXPECT_EQ(ProblemRows(window), clean);
   EXPECT_EQ(CurrentRow(window), "note: Trigs: trigger chain: nothing refers to it");
   EXPECT_EQ(counts->text(), "0 errors, 0 warnings");
 
@@ -296,7 +289,7 @@ TEST(LiveProblems, TheWindowAndTheCountsFollowEdits) {
   window.close();
   m.run.Trigger("Redo1");
   EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(Rows(window), clean);
+  EXPECT_EQ(ProblemRows(window), clean);
   m.run.messages.answers.push_back(TModalResult::No);  // no save
   m.run.Trigger("Closescenario1");
   EXPECT_FALSE(counts->isVisible());

@@ -19,6 +19,7 @@
 
 #include "EditorFixture.h"
 #include "GuiTestUtil.h"
+#include "ProblemRows.h"
 #include "dialogs/ProblemsForm.h"
 #include "dialogs/TeamPicker.h"
 #include "dialogs/TriggerPicker.h"
@@ -34,6 +35,7 @@
 #include "testutil/TestUtil.h"
 
 using guitest::EditorRun;
+using guitest::ProblemRows;
 
 namespace {
 
@@ -57,16 +59,6 @@ TProcessRun RunProgram(const char* program, const QStringList& args) {
   return r;
 }
 
-
-// The rows of the problems window as lint prints them.
-std::string Rows(TProblemsForm& window) {
-  std::string rows;
-  for (int i = 0; i < window.List->topLevelItemCount(); ++i) {
-    const QTreeWidgetItem* item = window.List->topLevelItem(i);
-    rows += (item->text(0) + ": " + item->text(1) + ": " + item->text(2)).toStdString() + "\n";
-  }
-  return rows;
-}
 
 // Copies a lint fixture into the run's working directory.
 void CopyFixture(EditorRun& run, const std::string& name) {
@@ -118,7 +110,7 @@ TEST(ToolsMenu, CheckScenarioListsWhatLintPrints) {
     QTest::keyClick(&run.screen(), Qt::Key_F7);
     TProblemsForm& window = f.Problems().Window();
     ASSERT_TRUE(window.isVisible());
-    EXPECT_EQ(Rows(window), lint.out);
+    EXPECT_EQ(ProblemRows(window), lint.out);
     EXPECT_EQ(window.Heading->text().toStdString(), "Check scenario: " + name);
     if (lint.out.empty()) {
       EXPECT_EQ(window.Summary->text().toStdString(), "No problems found.");
@@ -146,7 +138,7 @@ TEST(ToolsMenu, LoadMessagesAreGatheredInTheProblemsWindow) {
     if (inList) {
       EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{});
       EXPECT_TRUE(window.isVisible());
-      EXPECT_EQ(Rows(window), "error: UNITS: " + skipped + "\n");
+      EXPECT_EQ(ProblemRows(window), "error: UNITS: " + skipped + "\n");
       EXPECT_EQ(window.Heading->text().toStdString(), "Loading several_findings.ini");
     } else {
       EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{skipped});
@@ -157,7 +149,7 @@ TEST(ToolsMenu, LoadMessagesAreGatheredInTheProblemsWindow) {
     EXPECT_FALSE(run.Open("missing.ini"));
     if (inList) {
       EXPECT_EQ(run.messages.Texts(), std::vector<std::string>{"Error 1."});
-      EXPECT_EQ(Rows(window), "warning: Scenario: File not found.\n");
+      EXPECT_EQ(ProblemRows(window), "warning: Scenario: File not found.\n");
     } else {
       EXPECT_EQ(run.messages.Texts(), (std::vector<std::string>{"File not found.", "Error 1."}));
     }
